@@ -1,0 +1,155 @@
+#include "number/ValueStore.h"
+
+#include "number/UnitUtils.h"
+#include "number/UnitValues.h"
+#include "panels/UnitDigits.h"
+#include "shell/UnitMain.h"
+
+namespace {
+struct TRange {
+  int Width;
+  const char* UnsignedMax;
+  const char* SignedMin;
+  const char* SignedMax;
+};
+
+constexpr TRange Ranges[] = {
+    {4, "15", "-8", "7"},
+    {8, "255", "-128", "127"},
+    {16, "65535", "-32768", "32767"},
+    {32, "4294967295", "-2147483648", "2147483647"},
+    {64, "18446744073709551615", "-9223372036854775808", "9223372036854775807"},
+};
+
+const TRange& RangeOf(int width) {
+  for (const TRange& range : Ranges)
+    if (range.Width == width) return range;
+  return Ranges[4];
+}
+
+constexpr char Digits[] = "0123456789ABCDEF";
+
+int DigitValue(char digit) {
+  if (digit >= '0' && digit <= '9') return digit - '0';
+  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
+  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+  return 0;
+}
+}  // namespace
+
+int TValues::WidthFromItems() const {
+  const TFormMain& form = *App.FormMain;
+  if (form.mm32BitWidth.Checked()) return 32;
+  if (form.mm16BitWidth.Checked()) return 16;
+  if (form.mm8BitWidth.Checked()) return 8;
+  if (form.mm4BitWidth.Checked()) return 4;
+  return 64;
+}
+
+bool TValues::Signed() const { return App.FormMain->mmSignedNumber.Checked(); }
+
+std::string TValues::GetBitString() const {
+  std::string bits;
+  for (int n = TFormMain::BitCount - 1; n >= 0; --n) {
+    const TMaStaticText& cell = App.FormMain->Bit(n);
+    if (cell.Enabled()) bits += cell.Caption();
+  }
+  return bits;
+}
+
+std::string TValues::GetMaxText() const {
+  const TRange& range = RangeOf(WidthFromItems());
+  return Signed() ? range.SignedMax : range.UnsignedMax;
+}
+
+std::string TValues::GetMinText() const {
+  return Signed() ? RangeOf(WidthFromItems()).SignedMin : "0";
+}
+
+// The characters go from the last to the first into consecutive cells from the lowest up;
+// the cells above the text keep what they show.
+void TValues::WriteBitCells(const std::string& bits) {
+  const int count = std::min<int>(static_cast<int>(bits.size()), TFormMain::BitCount);
+  for (int i = 0; i < count; ++i)
+    App.FormMain->Bit(i).SetCaption(std::string(1, bits[bits.size() - 1 - static_cast<size_t>(i)]));
+}
+
+void TValues::WriteHexCells(const std::string& digits) {
+  const int count = std::min<int>(static_cast<int>(digits.size()), TFormMain::HexCount);
+  for (int i = 0; i < count; ++i) {
+    const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
+    TMaStaticText& cell = App.FormMain->Hex(i);
+    cell.SetCaption(std::string(1, Digits[value]));
+    cell.CurrentVal = value;
+  }
+}
+
+void TValues::WriteOctCells(const std::string& digits) {
+  const int count = std::min<int>(static_cast<int>(digits.size()), TFormMain::OctCount);
+  for (int i = 0; i < count; ++i) {
+    const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
+    TMaStaticText& cell = App.FormMain->Oct(i);
+    cell.SetCaption(std::string(1, Digits[value]));
+    cell.CurrentVal = value;
+  }
+}
+
+void TValues::RefreshDecimalView(const std::string& bits) {
+  TFormMain& form = *App.FormMain;
+  const std::string text =
+      Signed() ? TConversion::BinToSignedDec(bits) : TConversion::BinToUnsignedDec(bits);
+  // The guard is raised only for a write that changes the text: an unchanged text raises no
+  // change event, and a guard left standing would swallow the user's next edit.
+  if (text != form.EditDec.Text()) {
+    App.DecDigits->IgnoreNextChange = true;
+    form.EditDec.SetText(text);
+  }
+  form.PanelDecValue.SetCaption(TConversion::GroupThousands(form.EditDec.Text()));
+  App.DecDigits->LastText = form.EditDec.Text();
+}
+
+void TValues::SetBitString(const std::string& bits) {
+  const int width = WidthFromItems();
+  std::string normalised = bits;
+  if (static_cast<int>(normalised.size()) != width ||
+      normalised.find_first_not_of("01") != std::string::npos)
+    normalised.assign(static_cast<size_t>(width), '0');
+
+  WriteBitCells(normalised);
+  WriteHexCells(TConversion::BinToHex(normalised));
+  WriteOctCells(TConversion::BinToOct(normalised));
+  RefreshDecimalView(normalised);
+}
+
+void TValues::SetFromDecimal(const std::string& text) {
+  const int digitCount = App.BitDigits->Width / 4;
+  // Converting first means a bad digit fails before any cell is written.
+  const std::string hex = !text.empty() && text[0] == '-'
+                              ? TConversion::NegDecToHex(text, digitCount)
+                              : TConversion::DecToHex(text, digitCount);
+  WriteHexCells(hex);
+  const std::string bits = TConversion::HexToBin(hex);
+  WriteBitCells(bits);
+  WriteOctCells(TConversion::BinToOct(bits));
+
+  TFormMain& form = *App.FormMain;
+  form.PanelBitValue.SetCaption(TUtils::DefaultIfBlank(form.EditDec.Text(), "0"));
+  form.PanelDecValue.SetCaption(TConversion::GroupThousands(form.EditDec.Text()));
+}
+
+void TValues::SetFromOctal(const std::string& digits) {
+  std::string bits = TConversion::OctToBin(digits);
+  if (bits.size() > static_cast<size_t>(TFormMain::BitCount))
+    bits = TUtils::DropLeading(bits, static_cast<int>(bits.size()) - TFormMain::BitCount);
+  WriteBitCells(bits);
+  const std::string value = GetBitString();
+  WriteHexCells(TConversion::BinToHex(value));
+  RefreshDecimalView(value);
+}
+
+void TValues::SetFromHex(const std::string& digits) {
+  WriteBitCells(TConversion::HexToBin(digits));
+  const std::string value = GetBitString();
+  WriteOctCells(TConversion::BinToOct(value));
+  RefreshDecimalView(value);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+struct TObjectGraph;
+
+// Turns a value given in one base into all four views of the main window and reads it back.
+// It keeps no copy of the value: the captions of the bit cells are the value, and the modes
+// are the Checked flags of the width and sign items.
+class TValues {
+ public:
+  explicit TValues(TObjectGraph& app) : App(app) {}
+
+  // The captions of the enabled bit cells, most significant first.
+  std::string GetBitString() const;
+  // The range limits of the current width and sign mode, as decimal texts.
+  std::string GetMaxText() const;
+  std::string GetMinText() const;
+
+  // Writes bits, hexadecimal, octal and decimal views. A text of the wrong length, or with a
+  // character other than 0 and 1, is taken as zero.
+  void SetBitString(const std::string& bits);
+  // A decimal text already checked against the range. Throws the conversion's error, with
+  // nothing written, on a character that is not a digit. Leaves the edit box as typed.
+  void SetFromDecimal(const std::string& text);
+  // Octal digits, most significant first; all 22 rewrite all 64 bits.
+  void SetFromOctal(const std::string& digits);
+  // Hexadecimal digits, most significant first; all 16 rewrite all 64 bits.
+  void SetFromHex(const std::string& digits);
+
+ private:
+  int WidthFromItems() const;
+  bool Signed() const;
+  void WriteBitCells(const std::string& bits);
+  void WriteHexCells(const std::string& digits);
+  void WriteOctCells(const std::string& digits);
+  void RefreshDecimalView(const std::string& bits);
+
+  TObjectGraph& App;
+};

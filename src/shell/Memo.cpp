@@ -1,0 +1,92 @@
+#include "shell/Memo.h"
+
+#include <algorithm>
+
+namespace {
+const std::string EmptyText;
+const std::vector<bool> NoHighlight;
+}  // namespace
+
+void TMemo::BeginUpdate() { ++UpdateCount_; }
+
+void TMemo::EndUpdate() {
+  if (UpdateCount_ == 0) return;
+  if (--UpdateCount_ == 0 && PendingRepaint_) {
+    PendingRepaint_ = false;
+    Changed();
+  }
+}
+
+void TMemo::ContentChanged() {
+  if (Updating())
+    PendingRepaint_ = true;
+  else
+    Changed();
+}
+
+void TMemo::Clear() {
+  Lines_.assign(1, TLine{});
+  CaretLine_ = 0;
+  CaretColumn_ = 0;
+  SelLength_ = 0;
+  ContentChanged();
+}
+
+void TMemo::SetLine(int index, const std::string& text) {
+  if (!ValidLine(index)) return;
+  Lines_[static_cast<size_t>(index)] = TLine{text, std::vector<bool>(text.size(), false)};
+  CaretLine_ = index;
+  CaretColumn_ = static_cast<int>(text.size());
+  SelLength_ = 0;
+  ContentChanged();
+  ScrollCaretIntoView();
+}
+
+void TMemo::AppendLine(const std::string& text) {
+  Lines_.push_back(TLine{text, std::vector<bool>(text.size(), false)});
+  ContentChanged();
+}
+
+const std::string& TMemo::GetLine(int index) const {
+  return ValidLine(index) ? Lines_[static_cast<size_t>(index)].Text : EmptyText;
+}
+
+void TMemo::SetCaret(int line, int column) {
+  CaretLine_ = std::clamp(line, 0, LineCount() - 1);
+  const int length = static_cast<int>(GetLine(CaretLine_).size());
+  CaretColumn_ = std::clamp(column, 0, length);
+  SelLength_ = 0;
+}
+
+void TMemo::SelectFromCaret(int count) {
+  const int length = static_cast<int>(GetLine(CaretLine_).size());
+  SelLength_ = std::clamp(count, 0, length - CaretColumn_);
+}
+
+void TMemo::ToggleHighlightOfSelection() {
+  if (SelLength_ == 0) return;
+  std::vector<bool>& highlight = Lines_[static_cast<size_t>(CaretLine_)].Highlight;
+  for (int column = CaretColumn_; column < CaretColumn_ + SelLength_; ++column)
+    highlight[static_cast<size_t>(column)] = !highlight[static_cast<size_t>(column)];
+  ContentChanged();
+}
+
+bool TMemo::IsHighlighted(int line, int column) const {
+  const std::vector<bool>& highlight = LineHighlight(line);
+  return column >= 0 && column < static_cast<int>(highlight.size()) &&
+         highlight[static_cast<size_t>(column)];
+}
+
+const std::vector<bool>& TMemo::LineHighlight(int line) const {
+  return ValidLine(line) ? Lines_[static_cast<size_t>(line)].Highlight : NoHighlight;
+}
+
+void TMemo::ScrollCaretIntoView() {
+  if (!Updating()) Changed(TChange::ScrollToCaret);
+}
+
+void TMemo::SetFont(const TFont& font) {
+  if (Font_ == font) return;
+  Font_ = font;
+  Changed();
+}

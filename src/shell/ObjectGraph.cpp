@@ -1,0 +1,46 @@
+#include "shell/ObjectGraph.h"
+
+#include "number/UnitValues.h"
+#include "output/UnitMemo.h"
+#include "panels/UnitDigits.h"
+#include "shell/UnitMain.h"
+
+TObjectGraph::TObjectGraph(TPlatform& platform, TFormMain& formMain)
+    : Platform(platform), FormMain(&formMain) {}
+
+TObjectGraph::~TObjectGraph() { Destroy(); }
+
+template <typename T>
+void TObjectGraph::CreateOne(std::unique_ptr<T>& reference, const char* className) {
+  reference = std::make_unique<T>(*this);
+  if (Trace) Trace(std::string("create ") + className);
+}
+
+template <typename T>
+void TObjectGraph::DestroyOne(std::unique_ptr<T>& reference, const char* className) {
+  if (!reference) return;
+  reference.reset();
+  if (Trace) Trace(std::string("destroy ") + className);
+}
+
+void TObjectGraph::Create() {
+  CreateOne(DataPath, "TDataPath");
+  CreateOne(Actions, "TActions");
+  CreateOne(BitDigits, "TBitDigits");
+  CreateOne(HexDigits, "THexDigits");
+  CreateOne(OctDigits, "TOctDigits");
+  CreateOne(DecDigits, "TDecDigits");
+  CreateOne(Values, "TValues");
+  CreateOne(MemoOutput, "TMemoOutput");
+}
+
+void TObjectGraph::Destroy() {
+  DestroyOne(Actions, "TActions");
+  DestroyOne(DataPath, "TDataPath");
+  DestroyOne(BitDigits, "TBitDigits");
+  DestroyOne(HexDigits, "THexDigits");
+  DestroyOne(OctDigits, "TOctDigits");
+  DestroyOne(DecDigits, "TDecDigits");
+  DestroyOne(Values, "TValues");
+  DestroyOne(MemoOutput, "TMemoOutput");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "shell/Font.h"
+
+class TControl;
+class TFontDialog;
+
+// What the window model needs of the desktop beyond its own controls. The Qt layer implements
+// it for the running program; tests use a recording fake.
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  virtual void SetClipboardText(const std::string& text) = 0;
+  // A modal warning box with a single OK button.
+  virtual void ShowWarning(const std::string& message) = 0;
+  // Runs the dialog modally on its Font; true when the user confirmed.
+  virtual bool ExecuteFontDialog(TFontDialog& dialog) = 0;
+  virtual void ShowHelpTopic(const QString& helpFile, const std::string& topic) = 0;
+  virtual void ShowAbout() = 0;
+  virtual void SetStayOnTop(bool onTop) = 0;
+  virtual void MinimizeApplication() = 0;
+  virtual void RequestClose() = 0;
+  // The Shift key's state at the moment of the call, not at the time of the event.
+  virtual bool IsShiftDown() = 0;
+  // Blocks the user-interface thread, then drops the keys typed meanwhile.
+  virtual void Sleep(int milliseconds) = 0;
+  virtual void FlushKeyMessages() = 0;
+  // Paints the control now, without waiting for the event loop.
+  virtual void RepaintNow(TControl& control) = 0;
+  virtual int ScreenWidth() = 0;
+  virtual int ScreenHeight() = 0;
+  virtual int CaptionHeight() = 0;
+  // The per-user data folder of the desktop (empty when there is none) and the folder that
+  // holds the program's executable.
+  virtual QString ApplicationDataFolder() = 0;
+  virtual QString ExecutableFolder() = 0;
+};

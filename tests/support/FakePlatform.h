@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "shell/Platform.h"
+
+// A platform that records what the model asked of it and answers from fields a test sets.
+class TFakePlatform : public TPlatform {
+ public:
+  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
+  bool ExecuteFontDialog(TFontDialog& dialog) override;
+  void ShowHelpTopic(const QString& helpFile, const std::string& topic) override;
+  void ShowAbout() override { ++AboutShown; }
+  void SetStayOnTop(bool onTop) override { StayOnTop = onTop; }
+  void MinimizeApplication() override { ++Minimized; }
+  void RequestClose() override { ++CloseRequests; }
+  bool IsShiftDown() override { return ShiftDown; }
+  void Sleep(int milliseconds) override;
+  void FlushKeyMessages() override { Calls.push_back("FlushKeyMessages"); }
+  void RepaintNow(TControl& control) override;
+  int ScreenWidth() override { return ScreenSize[0]; }
+  int ScreenHeight() override { return ScreenSize[1]; }
+  int CaptionHeight() override { return 23; }
+  QString ApplicationDataFolder() override { return DataFolder; }
+  QString ExecutableFolder() override { return ProgramFolder; }
+
+  // Answers.
+  bool ShiftDown = false;
+  bool FontDialogConfirms = false;
+  TFont FontDialogChoice;
+  int ScreenSize[2] = {1920, 1080};
+  QString DataFolder;
+  QString ProgramFolder;
+
+  // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
+  std::vector<std::string> Calls;
+  std::string Clipboard;
+  std::vector<std::string> Warnings;
+  std::vector<std::string> HelpTopics;
+  int AboutShown = 0;
+  int Minimized = 0;
+  int CloseRequests = 0;
+  bool StayOnTop = false;
+};

@@ -1,0 +1,49 @@
+#include "Harness.h"
+
+THarness::THarness() : THarness(true) {}
+
+THarness::THarness(bool start)
+    : FormPtr([this] {
+        Platform.DataFolder = Folder.path();
+        Platform.ProgramFolder = Folder.path() + "/program/";
+        return std::make_unique<TFormMain>(Platform);
+      }()),
+      Form(*FormPtr),
+      App(Form.App()) {
+  if (start) Form.FormCreate();
+}
+
+void THarness::SelectWidth(int width) {
+  for (TMenuItem* item :
+       {&Form.mm4BitWidth, &Form.mm8BitWidth, &Form.mm16BitWidth, &Form.mm32BitWidth,
+        &Form.mm64BitWidth})
+    item->SetChecked(item->Tag == width);
+  App.BitDigits->SetWidth(width);
+}
+
+void THarness::SelectSigned(bool isSigned) {
+  Form.mmSignedNumber.SetChecked(isSigned);
+  Form.mmUnSignedNumber.SetChecked(!isSigned);
+  App.Values->SetBitString(App.Values->GetBitString());
+}
+
+void THarness::SelectOutput(char base) {
+  Form.mmOutputDec.SetChecked(base == 'D');
+  Form.mmOutputHex.SetChecked(base == 'H');
+  Form.mmOutputOct.SetChecked(base == 'O');
+  App.MemoOutput->Rebuild();
+}
+
+std::string THarness::HexText() const {
+  std::string text;
+  for (int index = 1; index <= TFormMain::HexCount; ++index)
+    if (App.HexDigits->CellAt(index)->Enabled()) text += App.HexDigits->CellAt(index)->Caption();
+  return text;
+}
+
+std::string THarness::OctText() const {
+  std::string text;
+  for (int index = 1; index <= TFormMain::OctCount; ++index)
+    if (App.OctDigits->CellAt(index)->Enabled()) text += App.OctDigits->CellAt(index)->Caption();
+  return text;
+}

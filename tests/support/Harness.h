@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "FakePlatform.h"
+#include "number/UnitValues.h"
+#include "output/UnitMemo.h"
+#include "panels/UnitDigits.h"
+#include "shell/UnitMain.h"
+
+// The whole window model, built headless with the fake platform and its own temporary data
+// folder, and started as the program starts it.
+class THarness {
+ public:
+  THarness();
+  explicit THarness(bool start);
+
+  TFakePlatform Platform;
+  QTemporaryDir Folder;
+  std::unique_ptr<TFormMain> FormPtr;
+  TFormMain& Form;
+  TObjectGraph& App;
+
+  // Checks the width item and applies the width, as the width command does.
+  void SelectWidth(int width);
+  void SelectSigned(bool isSigned);
+  // Checks one output item (or none for 0) and rebuilds the log: 'D', 'H', 'O'.
+  void SelectOutput(char base);
+
+  // A press and release on the same cell.
+  void Click(TMaStaticText& cell) { cell.DropFrom(cell); }
+  // A press on one control and release over a cell.
+  void Drag(TControl& from, TMaStaticText& to) { to.DropFrom(from); }
+
+  // Bits of the enabled cells, most significant first.
+  std::string Bits() const { return App.Values->GetBitString(); }
+  // The captions of the enabled hexadecimal (octal) cells, most significant first.
+  std::string HexText() const;
+  std::string OctText() const;
+  // Sets the value through the bit cells at the current width.
+  void SetValue(const std::string& bits) { App.Values->SetBitString(bits); }
+};

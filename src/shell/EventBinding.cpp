@@ -5,6 +5,16 @@
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
 
-void BindEvents(TObjectGraph& app) {
-  static_cast<void>(app);
+namespace {
+void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
+  edit.OnMouseEnter = [&entry](TEditBox& sender) { entry.DecMouseEnter(sender); };
+  edit.OnMouseLeave = [&entry](TEditBox& sender) { entry.DecMouseLeave(sender); };
+  edit.OnKeyPress = [&entry](TEditBox& sender, char& key) { entry.DecKeyPress(sender, key); };
+  edit.OnChange = [&entry](TEditBox& sender) { entry.DecChange(sender); };
+  edit.OnKeyUp = [&entry](TEditBox& sender, int key, bool shift) {
+    entry.DecKeyUp(sender, key, shift);
+  };
 }
+}  // namespace
+
+void BindEvents(TObjectGraph& app) { BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits); }

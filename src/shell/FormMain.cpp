@@ -1,5 +1,6 @@
 #include "shell/FormMain.h"
 
+#include "panels/DecDigits.h"
 #include "shell/EventBinding.h"
 #include "shell/Platform.h"
 
@@ -57,6 +58,7 @@ void TFormMain::FormCreate() {
   App_.Create();
   BindEvents(App_);
   HelpFile = Platform().ExecutableFolder() + QStringLiteral("quorvel.chm");
+  App_.DecDigits->DecChange(EditDec);
 }
 
 void TFormMain::FormShow() { FocusControl(PanelDec); }

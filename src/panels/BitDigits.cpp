@@ -4,6 +4,7 @@
 
 #include "number/UnitValues.h"
 #include "panels/HexDigits.h"
+#include "panels/LogMark.h"
 #include "panels/OctDigits.h"
 #include "shell/UnitMain.h"
 
@@ -26,12 +27,23 @@ bool OctalCellEnabled(int digit, int width) {
 void TBitDigits::SetWidth(int width) {
   Width = width;
   switch (width) {
-    case 4: SignBitIndex = 61; break;
-    case 8: SignBitIndex = 57; break;
-    case 16: SignBitIndex = 49; break;
-    case 32: SignBitIndex = 33; break;
-    case 64: SignBitIndex = 1; break;
-    default: break;
+    case 4:
+      SignBitIndex = 61;
+      break;
+    case 8:
+      SignBitIndex = 57;
+      break;
+    case 16:
+      SignBitIndex = 49;
+      break;
+    case 32:
+      SignBitIndex = 33;
+      break;
+    case 64:
+      SignBitIndex = 1;
+      break;
+    default:
+      break;
   }
 
   // Bit cells first: enabling a digit cell reads the enabled state of its bits.
@@ -49,4 +61,57 @@ void TBitDigits::SetWidth(int width) {
     App.FormMain->Oct(digit).SetEnabled(OctalCellEnabled(digit, width));
 
   App.Values->SetBitString(bits);
+}
+
+std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
+  const TFormMain& form = *App.FormMain;
+  const int n = cell.Tag;
+  const bool set = cell.Caption() == "1";
+  const std::string label = "Bit " + std::to_string(n) + " = ";
+  const std::string unsignedText = set ? label + TConversion::PowerOfTwo(n) : label + "0";
+  if (form.mmUnSignedNumber.Checked()) return unsignedText;
+
+  if (cell.Tag2 == SignBitIndex) return set ? "- Sign bit = -1" : "+ Sign bit = 0";
+  // Below the sign bit of a negative value each 0 bit counts minus its weight and each 1 bit
+  // nothing, so that the read-outs are the terms of the two's complement sum.
+  const TMaStaticText* signCell = CellAt(SignBitIndex);
+  if (signCell == nullptr || signCell->Caption() == "0") return unsignedText;
+  return cell.Caption() == "0" ? label + TConversion::NegPowerOfTwo(n) : label + "0";
+}
+
+void TBitDigits::BitMouseEnter(TMaStaticText& cell) {
+  TFormMain& form = *App.FormMain;
+  form.FocusControl(form.PanelDec);
+  cell.SetFontColor(clRed);
+  form.PanelBitValue.SetCaption(ReadOut(cell));
+  ToggleBitMark(cell.Tag);
+  if (form.mmAutoScroll.Checked()) form.MemoOut.ScrollCaretIntoView();
+}
+
+void TBitDigits::BitMouseLeave(TMaStaticText& cell) {
+  TFormMain& form = *App.FormMain;
+  cell.SetFontColor(clBlack);
+  form.PanelBitValue.SetCaption("");
+  ToggleBitMark(cell.Tag);
+}
+
+void TBitDigits::BitDragOver(TMaStaticText&, TControl&, bool&) {}
+
+void TBitDigits::BitDragDrop(TMaStaticText& sender, TControl&) {
+  sender.SetCaption(sender.Caption() == "1" ? "0" : "1");
+  App.Values->SetBitString(App.Values->GetBitString());
+  // Entering again takes the mark off the old log; after the rewrite it goes back on.
+  BitMouseEnter(sender);
+  App.Actions->RefreshOutput();
+  ToggleBitMark(sender.Tag);
+}
+
+void TBitDigits::ToggleBitMark(int n) {
+  TFormMain& form = *App.FormMain;
+  if (form.mmOutputDec.Checked())
+    TLogMark::Toggle(form.MemoOut, {n + 1}, TLogMark::DecimalLabelWidth(Width));
+  else if (form.mmOutputHex.Checked())
+    TLogMark::Toggle(form.MemoOut, {n / 4 + 1}, TLogMark::HexadecimalLabelWidth);
+  else if (form.mmOutputOct.Checked())
+    TLogMark::Toggle(form.MemoOut, {n / 3 + 1}, TLogMark::OctalLabelWidth);
 }

@@ -1,15 +1,26 @@
 #include "panels/HexDigits.h"
 
+#include "number/UnitValues.h"
+#include "panels/LogMark.h"
+#include "panels/OctDigits.h"
 #include "shell/UnitMain.h"
 
-TMaStaticText* THexDigits::CellAt(int index) const {
-  if (index < 1 || index > TFormMain::HexCount) return nullptr;
-  return &App.FormMain->Hex(TFormMain::HexCount - index);
-}
+THexDigits::THexDigits(TObjectGraph& app)
+    : TGroupDigits(app, TGroupDigitsKind{TFormMain::HexCount, &TFormMain::Hex, &TValues::SetFromHex,
+                                         app.FormMain->PanelHexValue, app.FormMain->PopupMenuHex,
+                                         app.FormMain->mmOutputHex, 4,
+                                         TLogMark::HexadecimalLabelWidth, false}) {}
 
-int THexDigits::EnabledCount() const {
-  int count = 0;
-  for (int index = 1; index <= TFormMain::HexCount; ++index)
-    if (CellAt(index)->Enabled()) ++count;
-  return count;
-}
+void THexDigits::HexMouseEnter(TMaStaticText& cell) { Enter(cell); }
+
+void THexDigits::HexMouseLeave(TMaStaticText& cell) { Leave(cell); }
+
+void THexDigits::HexDragOver(TMaStaticText&, TControl&, bool&) {}
+
+void THexDigits::HexDragDrop(TMaStaticText& sender, TControl&) { Step(sender); }
+
+void THexDigits::HexContextPopup(TMaStaticText& sender, bool&) { OpenMenu(sender, *App.OctDigits); }
+
+void THexDigits::HexDigitChosen(TMenuItem& item) { ChooseDigit(item); }
+
+void THexDigits::ToggleHexMark(TMaStaticText& cell) { ToggleMark(cell); }

@@ -1,15 +1,26 @@
 #include "panels/OctDigits.h"
 
+#include "number/UnitValues.h"
+#include "panels/HexDigits.h"
+#include "panels/LogMark.h"
 #include "shell/UnitMain.h"
 
-TMaStaticText* TOctDigits::CellAt(int index) const {
-  if (index < 1 || index > TFormMain::OctCount) return nullptr;
-  return &App.FormMain->Oct(TFormMain::OctCount - index);
-}
+TOctDigits::TOctDigits(TObjectGraph& app)
+    : TGroupDigits(
+          app, TGroupDigitsKind{TFormMain::OctCount, &TFormMain::Oct, &TValues::SetFromOctal,
+                                app.FormMain->PanelOctValue, app.FormMain->PopupMenuOct,
+                                app.FormMain->mmOutputOct, 3, TLogMark::OctalLabelWidth, true}) {}
 
-int TOctDigits::EnabledCount() const {
-  int count = 0;
-  for (int index = 1; index <= TFormMain::OctCount; ++index)
-    if (CellAt(index)->Enabled()) ++count;
-  return count;
-}
+void TOctDigits::OctMouseEnter(TMaStaticText& cell) { Enter(cell); }
+
+void TOctDigits::OctMouseLeave(TMaStaticText& cell) { Leave(cell); }
+
+void TOctDigits::OctDragOver(TMaStaticText&, TControl&, bool&) {}
+
+void TOctDigits::OctDragDrop(TMaStaticText& sender, TControl&) { Step(sender); }
+
+void TOctDigits::OctContextPopup(TMaStaticText& sender, bool&) { OpenMenu(sender, *App.HexDigits); }
+
+void TOctDigits::OctDigitChosen(TMenuItem& item) { ChooseDigit(item); }
+
+void TOctDigits::ToggleOctMark(TMaStaticText& cell) { ToggleMark(cell); }

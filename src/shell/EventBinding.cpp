@@ -58,8 +58,17 @@ void BindDigitPanels(TFormMain& form, TBitDigits& bits, THexDigits& hex, TOctDig
   for (int digit = 7; digit >= 0; --digit)
     BindMenuItem(form, "popOct" + std::to_string(digit), Bound(oct, &TOctDigits::OctDigitChosen));
 }
+
+void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
+  edit.OnMouseEnter = Bound(entry, &TDecDigits::DecMouseEnter);
+  edit.OnMouseLeave = Bound(entry, &TDecDigits::DecMouseLeave);
+  edit.OnKeyPress = Bound(entry, &TDecDigits::DecKeyPress);
+  edit.OnChange = Bound(entry, &TDecDigits::DecChange);
+  edit.OnKeyUp = Bound(entry, &TDecDigits::DecKeyUp);
+}
 }  // namespace
 
 void BindEvents(TObjectGraph& app) {
   BindDigitPanels(*app.FormMain, *app.BitDigits, *app.HexDigits, *app.OctDigits);
+  BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
 }

@@ -1,0 +1,175 @@
+#include "qt/MemoView.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "qt/NumberHighlighter.h"
+#include "qt/QtColors.h"
+#include "qt/QtFonts.h"
+#include "shell/Memo.h"
+
+namespace {
+
+// Memo lines are UTF-8 and their marks count bytes; the document counts UTF-16 units.
+struct TDisplayText {
+  QString Text;
+  // For each byte, and one past the end, the position of the character it belongs to.
+  std::vector<int> Positions;
+};
+
+int Utf8SequenceLength(const std::string& bytes, size_t start) {
+  const auto lead = static_cast<unsigned char>(bytes[start]);
+  size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  if (start + length > bytes.size()) return 1;
+  for (size_t next = start + 1; next < start + length; ++next)
+    if ((static_cast<unsigned char>(bytes[next]) & 0xC0) != 0x80) return 1;
+  return static_cast<int>(length);
+}
+
+// A byte that is not part of valid UTF-8 shows as a replacement character of its own.
+TDisplayText ToDisplayText(const std::string& bytes) {
+  TDisplayText result;
+  result.Positions.reserve(bytes.size() + 1);
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const int length = Utf8SequenceLength(bytes, start);
+    result.Positions.insert(result.Positions.end(), static_cast<size_t>(length),
+                            static_cast<int>(result.Text.size()));
+    result.Text += QString::fromUtf8(bytes.data() + start, length);
+    start += static_cast<size_t>(length);
+  }
+  result.Positions.push_back(static_cast<int>(result.Text.size()));
+  return result;
+}
+
+// Requested by name with a fixed-pitch fallback; the model's font overrides what it names.
+QFont MemoFont(const TFont& font) {
+  QFont layout = LayoutFont(QStringLiteral("Courier New"), 11);
+  layout.setStyleHint(QFont::Monospace);
+  layout.setFixedPitch(true);
+  return ToQFont(font, layout);
+}
+
+QTextCharFormat MarkFormat() {
+  QTextCharFormat format;
+  format.setForeground(QColor(255, 0, 0));
+  format.setBackground(QColor(255, 255, 255));
+  format.setProperty(KeepColorsProperty, true);
+  return format;
+}
+
+}  // namespace
+
+TMemoView::TMemoView(TMemo& memo, QWidget* parent)
+    : QPlainTextEdit(parent),
+      Memo_(memo),
+      Observation_(memo, [this](TChange change) { MemoChanged(change); }) {
+  setObjectName(QString::fromStdString(memo.Name()));
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setFrameShape(QFrame::NoFrame);
+  setUndoRedoEnabled(false);
+  new TNumberHighlighter(document(), OutputLogRules());  // owned by the document
+  ShownFont_ = memo.Font();
+  ApplyFont();
+  ShowLines();
+}
+
+void TMemoView::MemoChanged(TChange change) {
+  if (change == TChange::ScrollToCaret) {
+    ScrollToCaret();
+    return;
+  }
+  ShowFont();
+  ShowLines();
+}
+
+void TMemoView::ShowFont() {
+  if (Memo_.Font() == ShownFont_) return;
+  ShownFont_ = Memo_.Font();
+  ApplyFont();
+}
+
+void TMemoView::ApplyFont() {
+  setFont(MemoFont(ShownFont_));
+  QPalette colors = palette();
+  colors.setColor(QPalette::Text, ToQColor(ShownFont_.Color));
+  setPalette(colors);
+}
+
+void TMemoView::ShowLines() {
+  std::vector<TShownLine> lines;
+  lines.reserve(static_cast<size_t>(Memo_.LineCount()));
+  for (int index = 0; index < Memo_.LineCount(); ++index)
+    lines.push_back({Memo_.GetLine(index), Memo_.LineHighlight(index)});
+  if (lines == Shown_) return;
+
+  const int horizontal = horizontalScrollBar()->value();
+  const int vertical = verticalScrollBar()->value();
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  if (lines.size() != Shown_.size()) {
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (size_t index = 0; index < lines.size(); ++index) {
+      if (index > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+      ShowLine(cursor, lines[index]);
+    }
+  } else {
+    for (size_t index = 0; index < lines.size(); ++index) {
+      if (lines[index] == Shown_[index]) continue;
+      cursor.setPosition(document()->findBlockByNumber(static_cast<int>(index)).position());
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      ShowLine(cursor, lines[index]);
+    }
+  }
+  cursor.endEditBlock();
+  Shown_ = std::move(lines);
+  horizontalScrollBar()->setValue(horizontal);
+  verticalScrollBar()->setValue(vertical);
+}
+
+// Replaces the cursor's selection, which lies within one block, by the line and its marks.
+void TMemoView::ShowLine(QTextCursor& cursor, const TShownLine& line) {
+  const TDisplayText shown = ToDisplayText(line.Text);
+  cursor.insertText(shown.Text, QTextCharFormat());
+  const int blockStart = cursor.block().position();
+  const size_t count = std::min(line.Highlight.size(), line.Text.size());
+  for (size_t start = 0; start < count;) {
+    if (!line.Highlight[start]) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < count && line.Highlight[end]) ++end;
+    QTextCursor mark(document());
+    mark.setPosition(blockStart + shown.Positions[start]);
+    mark.setPosition(blockStart + shown.Positions[end], QTextCursor::KeepAnchor);
+    mark.setCharFormat(MarkFormat());
+    start = end;
+  }
+}
+
+void TMemoView::ScrollToCaret() {
+  ShowLines();
+  const QTextBlock block = document()->findBlockByNumber(Memo_.CaretLine());
+  if (!block.isValid()) return;
+  const TDisplayText shown = ToDisplayText(Memo_.GetLine(Memo_.CaretLine()));
+  const size_t column =
+      std::min(static_cast<size_t>(std::max(Memo_.CaretColumn(), 0)), shown.Positions.size() - 1);
+  QTextCursor caret(block);
+  caret.setPosition(block.position() + shown.Positions[column]);
+  setTextCursor(caret);
+  ensureCursorVisible();
+}

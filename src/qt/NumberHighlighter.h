@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QSyntaxHighlighter>
+#include <QTextFormat>
+#include <vector>
+
+class QTextDocument;
+
+// A start-stop rule: the span runs from the start text up to and including the stop text and
+// any repeats of it that follow at once; to the end of the line when the stop never comes, and
+// over the start text alone when the rule has no stop.
+struct THighlightRule {
+  QString Start;
+  QString Stop;
+  bool Blue = false;  // otherwise the span keeps the memo's normal colours
+};
+
+// The output log's rules, in the order they are tried: labels from "Bit" to "=" and runs of
+// dashes stay plain, a minus sign up to the next space and the hexadecimal letters turn blue.
+const std::vector<THighlightRule>& OutputLogRules();
+
+// One flag per character of the line, true where it is painted blue. At each position the rules
+// are tried in order; where none starts, a run of digits between two of " ,.;" (or the line's
+// ends) is a number and blue.
+std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlightRule>& rules);
+
+// Characters whose format carries this property (the output-log mark) keep their own colours:
+// the highlighter never paints over them.
+constexpr int KeepColorsProperty = QTextFormat::UserProperty + 1;
+
+class TNumberHighlighter : public QSyntaxHighlighter {
+  Q_OBJECT
+
+ public:
+  // With no rules this is the plain number highlighter of the notes.
+  explicit TNumberHighlighter(QTextDocument* document, std::vector<THighlightRule> rules = {});
+
+  static QColor NumberColor() { return QColor(0, 0, 255); }
+
+ protected:
+  void highlightBlock(const QString& text) override;
+
+ private:
+  std::vector<THighlightRule> Rules_;
+};

@@ -62,6 +62,9 @@ void TDecDigits::DecChange(TEditBox&) {
     }
   }
   App.Values->SetFromDecimal(takenAsZero ? "0" : text);
+  // Remembered only once the value took it: bad input that arrives without a typed key (a
+  // paste) must go back to the value the box shows, not to the text before the last key.
+  LastText = text;
   App.Actions->RefreshOutput();
 }
 

@@ -204,12 +204,15 @@ TEST_P(DecimalEntryTest, OnlyDigitsBackspaceAndTheMinusOfSignedModePassTheKeyFil
   EXPECT_EQ(Harness.Form.EditDec.KeyPress(static_cast<char>(0xC2)), 0);
 }
 
-TEST_P(DecimalEntryTest, TheKeyFilterRemembersTheTextBeforeTheKey) {
+TEST_P(DecimalEntryTest, TheLastTextFollowsEveryKeyAndEveryAcceptedText) {
   StartFrom("1");
-  TypeOverAll(Harness, "2");
-  EXPECT_EQ(Harness.App.DecDigits->LastText, "1");
+  Harness.App.DecDigits->LastText.clear();
   Harness.Form.EditDec.KeyPress('x');
+  EXPECT_EQ(Harness.App.DecDigits->LastText, "1");
+  TypeOverAll(Harness, "2");
   EXPECT_EQ(Harness.App.DecDigits->LastText, "2");
+  PasteOverAll(Harness, "3");
+  EXPECT_EQ(Harness.App.DecDigits->LastText, "3");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, DecimalEntryTest, testing::ValuesIn(AllModes), ModeName);
@@ -262,24 +265,23 @@ TEST_F(DecimalEntryFixedModeTest, TheSignedWidthFourMaximumIsSeven) {
   }
 }
 
-// Putting the last text back is itself a change, handled like a typed one: the value follows
-// the restored text even when the box showed another accepted number before the bad input.
-TEST_F(DecimalEntryFixedModeTest, TheRestoredTextBecomesTheValue) {
+// Bad input that arrives without a typed key goes back to the text the value came from, not to
+// the text before the last key: the value never jumps back to an older number.
+TEST_F(DecimalEntryFixedModeTest, PastedBadInputGoesBackToTheAcceptedText) {
   Mode(8, false);
   TypeOverAll(Harness, "1");
   TypeOverAll(Harness, "2");
-  ASSERT_EQ(Harness.App.DecDigits->LastText, "1");
+  ASSERT_EQ(Harness.App.DecDigits->LastText, "2");
   ASSERT_EQ(Harness.Bits(), "00000010");
 
   PasteOverAll(Harness, "300");
-  EXPECT_EQ(Text(), "1");
-  EXPECT_EQ(Harness.Bits(), "00000001");
-  EXPECT_EQ(Harness.Form.MemoOut.GetLine(10), "  1");
+  EXPECT_EQ(Text(), "2");
+  EXPECT_EQ(Harness.Bits(), "00000010");
+  EXPECT_EQ(Harness.Form.MemoOut.GetLine(10), "  2");
 
-  TypeOverAll(Harness, "2");
   PasteOverAll(Harness, "x");
-  EXPECT_EQ(Text(), "1");
-  EXPECT_EQ(Harness.Bits(), "00000001");
+  EXPECT_EQ(Text(), "2");
+  EXPECT_EQ(Harness.Bits(), "00000010");
 }
 
 TEST_F(DecimalEntryFixedModeTest, TheStatusPaneIsRedWhileTheThreadSleeps) {

@@ -1,0 +1,103 @@
+#include "qt/CellWidget.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "panels/MaStaticText.h"
+#include "qt/HandlerGuard.h"
+#include "qt/PopupMenuView.h"
+#include "qt/QtColors.h"
+#include "qt/QtFonts.h"
+
+namespace {
+constexpr int CellFontPixels = 19;
+}
+
+TCellWidget::TCellWidget(TMaStaticText& cell, std::function<void()> popupClosed, QWidget* parent)
+    : QWidget(parent),
+      Cell_(cell),
+      PopupClosed_(std::move(popupClosed)),
+      Observation_(cell, [this](TChange) { Refresh(); }) {
+  setObjectName(QString::fromStdString(cell.Name()));
+  setFont(LayoutFont(QStringLiteral("Tahoma"), CellFontPixels));
+  setCursor(Qt::PointingHandCursor);
+  Refresh();
+}
+
+void TCellWidget::Refresh() {
+  Text_ = QString::fromStdString(Cell_.Caption());
+  TextColor_ = ToQColor(Cell_.FontColor());
+  setToolTip(QString::fromStdString(Cell_.Hint()));
+  setEnabled(Cell_.Enabled());
+  update();
+}
+
+void TCellWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  constexpr int alignment = Qt::AlignLeft | Qt::AlignTop;
+  if (Cell_.Enabled()) {
+    painter.setPen(TextColor_);
+    painter.drawText(rect(), alignment, Text_);
+    return;
+  }
+  // Greyed the way a disabled caption is drawn: etched, a light copy under a grey one.
+  painter.setPen(palette().color(QPalette::Light));
+  painter.drawText(rect().translated(1, 1), alignment, Text_);
+  painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(rect(), alignment, Text_);
+}
+
+void TCellWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) Dragging_ = Cell_.StartsDrag;
+  event->accept();
+}
+
+void TCellWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !Dragging_) return;
+  Dragging_ = false;
+  auto* target =
+      qobject_cast<TCellWidget*>(QApplication::widgetAt(event->globalPosition().toPoint()));
+  if (target == nullptr || !target->Cell().Enabled()) return;
+  TMaStaticText& source = Cell_;
+  RunHandler([target, &source] { target->Cell().DropFrom(source); });
+}
+
+void TCellWidget::enterEvent(QEnterEvent*) {
+  if (Hovered_) return;
+  Hovered_ = true;
+  RunHandler([this] { Cell_.MouseEnter(); });
+}
+
+void TCellWidget::leaveEvent(QEvent*) {
+  if (!MenuOpen_) PointerLeft();
+}
+
+void TCellWidget::PointerLeft() {
+  if (!Hovered_) return;
+  Hovered_ = false;
+  RunHandler([this] { Cell_.MouseLeave(); });
+}
+
+bool TCellWidget::PointerOver() const { return QApplication::widgetAt(QCursor::pos()) == this; }
+
+void TCellWidget::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  TPopupMenu* menu = nullptr;
+  RunHandler([this, &menu] { menu = Cell_.ContextPopup(); });
+  if (menu == nullptr) return;
+
+  const QPointer<TCellWidget> self(this);
+  MenuOpen_ = true;
+  TMenuItem* chosen = ExecPopupMenu(*menu, event->globalPos(), this, [this] {
+    if (PopupClosed_) RunHandler(PopupClosed_);
+  });
+  if (!self) return;
+  MenuOpen_ = false;
+  if (chosen != nullptr) RunHandler([chosen] { chosen->Click(); });
+  // The pointer may have left while the menu held it; the cell hears of it now.
+  if (!PointerOver()) PointerLeft();
+}

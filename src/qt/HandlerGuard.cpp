@@ -1,0 +1,9 @@
+#include "qt/HandlerGuard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ReportHandlerError(const char* message) {
+  QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                        QString::fromUtf8(message));
+}

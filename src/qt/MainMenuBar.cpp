@@ -1,0 +1,86 @@
+#include "qt/MainMenuBar.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "qt/HandlerGuard.h"
+#include "qt/MenuCaption.h"
+#include "shell/Controls.h"
+
+namespace {
+struct TMenuIcon {
+  const char* Item;
+  QStyle::StandardPixmap Picture;
+};
+
+constexpr TMenuIcon MenuIcons[] = {
+    {"mmExit", QStyle::SP_DialogCloseButton},       {"smcCopy", QStyle::SP_FileDialogContentsView},
+    {"smcFont", QStyle::SP_FileDialogDetailedView}, {"mmHelpTopics", QStyle::SP_DialogHelpButton},
+    {"mmDonate", QStyle::SP_DialogYesButton},       {"mmMailingList", QStyle::SP_DirHomeIcon},
+    {"mmAbout", QStyle::SP_MessageBoxInformation},
+};
+
+QIcon IconOf(const TMenuItem& item) {
+  for (const TMenuIcon& icon : MenuIcons)
+    if (item.Name() == icon.Item) return QApplication::style()->standardIcon(icon.Picture);
+  return {};
+}
+
+// Checkable only while checked: an item that is not checked shows no empty box.
+void ShowState(QAction& action, const TMenuItem& item) {
+  action.setEnabled(item.Enabled());
+  action.setCheckable(item.Checked());
+  action.setChecked(item.Checked());
+}
+}  // namespace
+
+TMainMenuBar::TMainMenuBar(const std::vector<TMenuItem*>& menus, QWidget* parent)
+    : QMenuBar(parent) {
+  setObjectName(QStringLiteral("MainMenu"));
+  setNativeMenuBar(false);
+  for (TMenuItem* top : menus) {
+    QMenu* menu = addMenu(MenuCaption(top->Caption()));
+    menu->setObjectName(QString::fromStdString(top->Name()));
+    Observe(*top, *menu->menuAction());
+    AddItems(*menu, top->Items);
+  }
+}
+
+TMainMenuBar::~TMainMenuBar() = default;
+
+void TMainMenuBar::AddItems(QMenu& menu, const std::vector<TMenuItem*>& items) {
+  for (TMenuItem* item : items) {
+    if (item->IsSeparator) {
+      menu.addSeparator()->setObjectName(QString::fromStdString(item->Name()));
+      continue;
+    }
+    if (!item->Items.empty()) {
+      QMenu* submenu = menu.addMenu(IconOf(*item), MenuCaption(item->Caption()));
+      submenu->setObjectName(QString::fromStdString(item->Name()));
+      Observe(*item, *submenu->menuAction());
+      AddItems(*submenu, item->Items);
+      continue;
+    }
+    AddItem(menu, *item);
+  }
+}
+
+void TMainMenuBar::AddItem(QMenu& menu, TMenuItem& item) {
+  QAction* action = menu.addAction(IconOf(item), MenuCaption(item.Caption()));
+  action->setObjectName(QString::fromStdString(item.Name()));
+  if (!item.ShortCut.empty())
+    action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.ShortCut),
+                                                 QKeySequence::PortableText));
+  connect(action, &QAction::triggered, this, [action, &item] {
+    RunHandler([&item] { item.Click(); });
+    ShowState(*action, item);
+  });
+  Observe(item, *action);
+}
+
+void TMainMenuBar::Observe(TMenuItem& item, QAction& action) {
+  ShowState(action, item);
+  QAction* shown = &action;
+  Observations_.push_back(std::make_unique<TControlObservation>(
+      item, [shown, &item](TChange) { ShowState(*shown, item); }));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMenuBar>
+#include <memory>
+#include <vector>
+
+#include "qt/ControlObservation.h"
+
+class TMenuItem;
+
+// The window's menu bar, built from the model's menu tree. Choosing an item clicks the model's
+// item; enabled state and check marks always show the model's flags, never Qt's own toggling.
+class TMainMenuBar : public QMenuBar {
+  Q_OBJECT
+
+ public:
+  TMainMenuBar(const std::vector<TMenuItem*>& menus, QWidget* parent);
+  ~TMainMenuBar() override;
+
+ private:
+  void AddItems(QMenu& menu, const std::vector<TMenuItem*>& items);
+  void AddItem(QMenu& menu, TMenuItem& item);
+  void Observe(TMenuItem& item, QAction& action);
+
+  std::vector<std::unique_ptr<TControlObservation>> Observations_;
+};

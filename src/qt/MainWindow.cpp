@@ -1,0 +1,78 @@
+#include "qt/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "qt/HandlerGuard.h"
+#include "qt/MainMenuBar.h"
+#include "qt/QtFonts.h"
+#include "shell/FormMain.h"
+
+namespace {
+constexpr int BorderWidth = 4;
+constexpr int DigitPanelsWidth = 424;
+constexpr int DefaultFontPixels = 11;
+}  // namespace
+
+TMainWindow::TMainWindow(TFormMain& form) : Form_(form) {
+  setObjectName(QStringLiteral("FormMain"));
+  setWindowTitle(QStringLiteral("Quorvel"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(LayoutFont(QStringLiteral("MS Shell Dlg 2"), DefaultFontPixels));
+  setMinimumSize(MinimumWidth, FixedHeight);
+  setMaximumHeight(FixedHeight);
+  resize(MinimumWidth, FixedHeight);
+
+  setMenuBar(new TMainMenuBar(form.MainMenu, this));
+
+  auto* client = new QWidget(this);
+  auto* frame = new QVBoxLayout(client);
+  frame->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+  frame->setSpacing(0);
+  frame->addWidget(BuildToolBar());
+
+  auto* panelMain = new QWidget(client);
+  panelMain->setObjectName(QStringLiteral("PanelMain"));
+  auto* sides = new QHBoxLayout(panelMain);
+  sides->setContentsMargins(0, 0, 0, 0);
+  sides->setSpacing(0);
+  QWidget* digits = BuildDigitPanels();
+  digits->setParent(panelMain);
+  digits->setFixedWidth(DigitPanelsWidth);
+  sides->addWidget(digits);
+  QWidget* pages = BuildPages();
+  pages->setParent(panelMain);
+  sides->addWidget(pages, 1);
+  frame->addWidget(panelMain, 1);
+
+  frame->addWidget(BuildStatusBar());
+  setCentralWidget(client);
+
+  Form_.OnFocusRequest = [this] { FocusActiveControl(); };
+}
+
+TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
+
+void TMainWindow::ShowModelGeometry() {
+  resize(std::max(Form_.Width, MinimumWidth), FixedHeight);
+  move(Form_.Left, Form_.Top);
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  Form_.Left = x();
+  Form_.Top = y();
+  Form_.Width = width();
+  RunHandler([this] { Form_.FormCloseQuery(); });
+  event->accept();
+}
+
+void TMainWindow::FocusActiveControl() {
+  const TControl* control = Form_.ActiveControl();
+  if (control == nullptr) return;
+  if (auto* widget = findChild<QWidget*>(QString::fromStdString(control->Name())))
+    widget->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,47 @@
+#include <QVBoxLayout>
+
+#include "qt/MainWindow.h"
+#include "qt/MemoView.h"
+#include "qt/NotesView.h"
+#include "qt/PageControl.h"
+#include "qt/TitleBar.h"
+#include "shell/FormMain.h"
+
+// The page control at the right: the output log under its title, and the notes.
+
+namespace {
+constexpr int PageMargin = 5;
+constexpr int SumTitleHeight = 24;
+constexpr int NotesFootHeight = 7;
+
+QVBoxLayout* PageColumn(QWidget* page) {
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
+  column->setSpacing(0);
+  return column;
+}
+}  // namespace
+
+QWidget* TMainWindow::BuildPages() {
+  auto* pages = new TPageControlWidget(Form_.PageControlMemo, this);
+  pages->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 60px; }"));
+
+  auto* output = new QWidget(pages);
+  output->setObjectName(QString::fromStdString(Form_.TabSheetOtputMemo.Name()));
+  QVBoxLayout* outputColumn = PageColumn(output);
+  auto* sumTitle = new TTitleBar(Form_.PanelSumTitle, output);
+  sumTitle->setFixedHeight(SumTitleHeight);
+  outputColumn->addWidget(sumTitle);
+  auto* memo = new TMemoView(Form_.MemoOut, output);
+  memo->setObjectName(QString::fromStdString(Form_.MemoOut.Name()));
+  outputColumn->addWidget(memo, 1);
+  pages->AddPage(output, QStringLiteral("Output"));
+
+  auto* notes = new QWidget(pages);
+  notes->setObjectName(QString::fromStdString(Form_.TabSheetNotes.Name()));
+  QVBoxLayout* notesColumn = PageColumn(notes);
+  notesColumn->addWidget(new TNotesView(Form_.MemoNotes, notes), 1);
+  notesColumn->addSpacing(NotesFootHeight);
+  pages->AddPage(notes, QStringLiteral("Notes"));
+  return pages;
+}

@@ -1,0 +1,58 @@
+#include "qt/NotesView.h"
+
+#include <QScrollBar>
+
+#include "qt/HandlerGuard.h"
+#include "qt/NumberHighlighter.h"
+#include "qt/QtColors.h"
+#include "qt/QtFonts.h"
+#include "shell/Controls.h"
+
+namespace {
+constexpr int NotesFontPixels = 11;
+}
+
+TNotesView::TNotesView(TNotesMemo& memo, QWidget* parent)
+    : QPlainTextEdit(parent),
+      Memo_(memo),
+      LayoutFont_(LayoutFont(QStringLiteral("Tahoma"), NotesFontPixels)),
+      Observation_(memo, [this](TChange) { Refresh(); }) {
+  setObjectName(QString::fromStdString(memo.Name()));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  new TNumberHighlighter(document());
+  connect(this, &QPlainTextEdit::textChanged, this, &TNotesView::TextEdited);
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+    if (Memo_.OnHorizontalScroll) RunHandler([this] { Memo_.OnHorizontalScroll(Memo_); });
+  });
+  Refresh();
+}
+
+void TNotesView::Refresh() {
+  const QFont font = ToQFont(Memo_.Font(), LayoutFont_);
+  if (font != this->font()) setFont(font);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Text, ToQColor(Memo_.Font().Color));
+  setPalette(colours);
+  setLineWrapMode(Memo_.WordWrap() ? WidgetWidth : NoWrap);
+  if (Memo_.Text() != Shown_) {
+    Shown_ = Memo_.Text();
+    ShowingModel_ = true;
+    setPlainText(Shown_);
+    ShowingModel_ = false;
+  }
+  // The editor fills its page, so the layout gives it back its own width at once.
+  if (Memo_.Width() != width()) Memo_.SetWidth(width());
+}
+
+void TNotesView::TextEdited() {
+  if (ShowingModel_) return;
+  Shown_ = toPlainText();
+  RunHandler([this] { Memo_.SetText(Shown_); });
+}
+
+void TNotesView::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  Memo_.SetWidth(width());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include "qt/ControlObservation.h"
+
+class TNotesMemo;
+
+// The notes page's editor, bound both ways to the model's notes: what the user types goes to
+// the model, what the model sets is shown, and neither write comes back as the other. Font,
+// word wrap and width follow the model too.
+class TNotesView : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  TNotesView(TNotesMemo& memo, QWidget* parent);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Refresh();
+  void TextEdited();
+
+  TNotesMemo& Memo_;
+  QFont LayoutFont_;
+  // The model's text as last shown or handed to it; the editor may spell line breaks its way.
+  QString Shown_;
+  bool ShowingModel_ = false;
+  TControlObservation Observation_;
+};

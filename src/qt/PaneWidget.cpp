@@ -1,0 +1,75 @@
+#include "qt/PaneWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "qt/HandlerGuard.h"
+#include "qt/QtColors.h"
+#include "shell/Controls.h"
+
+namespace {
+constexpr int StatusTextMargin = 4;
+}
+
+TPaneWidget::TPaneWidget(TPane& pane, TLook look, QWidget* parent)
+    : QWidget(parent),
+      Pane_(pane),
+      Look_(look),
+      Observation_(pane, [this](TChange) { Refresh(); }) {
+  setObjectName(QString::fromStdString(pane.Name()));
+  if (look == TLook::Status) setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  Refresh();
+}
+
+void TPaneWidget::Refresh() {
+  Text_ = QString::fromStdString(Pane_.Caption());
+  setToolTip(QString::fromStdString(Pane_.Hint()));
+  if (Look_ == TLook::Status) updateGeometry();
+  update();
+}
+
+QSize TPaneWidget::sizeHint() const {
+  if (Look_ != TLook::Status) return QWidget::sizeHint();
+  return {fontMetrics().horizontalAdvance(Text_) + 2 * StatusTextMargin, height()};
+}
+
+void TPaneWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(Pane_.FillColor()));
+  QRect textArea = rect();
+  if (Look_ == TLook::Button) {
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    if (Pane_.FrameStyle() == TFrameStyle::ButtonDown) {
+      painter.setPen(palette().color(QPalette::Dark));
+      painter.drawLine(edge.topLeft(), edge.topRight());
+      painter.drawLine(edge.topLeft(), edge.bottomLeft());
+      painter.setPen(palette().color(QPalette::Light));
+      painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+      painter.drawLine(edge.topRight(), edge.bottomRight());
+      textArea.translate(1, 1);
+    } else {
+      painter.setPen(palette().color(QPalette::Mid));
+      painter.drawRect(edge);
+    }
+  }
+  painter.setPen(palette().color(QPalette::WindowText));
+  if (Look_ == TLook::Status)
+    painter.drawText(textArea.adjusted(StatusTextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     Text_);
+  else
+    painter.drawText(textArea, Qt::AlignCenter, Text_);
+}
+
+void TPaneWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  Pressed_ = true;
+  RunHandler([this] { Pane_.MouseDown(); });
+}
+
+void TPaneWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !Pressed_) return;
+  Pressed_ = false;
+  const bool inside = rect().contains(event->position().toPoint());
+  if (inside) RunHandler([this] { Pane_.Click(); });
+  RunHandler([this] { Pane_.MouseUp(); });
+}

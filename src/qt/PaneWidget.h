@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "qt/ControlObservation.h"
+
+class TPane;
+
+// A toolbar or status bar pane: its caption on its fill colour, in a flat frame or, while the
+// model says so, in a pressed one. Presses, releases and clicks go to the pane.
+class TPaneWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class TLook {
+    Button,  // framed, caption centred
+    Spacer,  // no frame
+    Status,  // no frame, caption at the left, as wide as its text
+  };
+
+  TPaneWidget(TPane& pane, TLook look, QWidget* parent);
+
+  const QString& Text() const { return Text_; }
+  // A status pane is as wide as its text.
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void Refresh();
+
+  TPane& Pane_;
+  TLook Look_;
+  QString Text_;
+  bool Pressed_ = false;
+  TControlObservation Observation_;
+};

@@ -1,0 +1,123 @@
+#include "qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include "qt/AboutDialog.h"
+#include "qt/HelpViewer.h"
+#include "qt/KeyFlush.h"
+#include "qt/QtFonts.h"
+#include "shell/Controls.h"
+
+namespace {
+// The help pages as installed: <prefix>/share/quorvel/help beside <prefix>/bin.
+QString FindHelpPage(const QString& helpFile, const QString& page) {
+  const QStringList candidates = {
+      QFileInfo(helpFile).absolutePath() + QStringLiteral("/help/") + page,
+      QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quorvel/help/") + page,
+  };
+  for (const QString& candidate : candidates)
+    if (QFileInfo(candidate).isFile()) return candidate;
+  return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                QStringLiteral("quorvel/help/") + page);
+}
+
+QRect PrimaryScreenGeometry() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? QRect() : screen->geometry();
+}
+}  // namespace
+
+TQtPlatform::TQtPlatform() = default;
+
+TQtPlatform::~TQtPlatform() { delete HelpViewer_; }
+
+void TQtPlatform::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TQtPlatform::ShowWarning(const std::string& message) {
+  QMessageBox::warning(Window_, QApplication::applicationDisplayName(),
+                       QString::fromStdString(message), QMessageBox::Ok);
+}
+
+bool TQtPlatform::ExecuteFontDialog(TFontDialog& dialog) {
+  QFont initial = ToQFont(dialog.Font, QApplication::font());
+  if (dialog.Font.Size > 0) initial.setPointSize(dialog.Font.Size);
+  QFontDialog::FontDialogOptions options;
+  if (dialog.FixedPitchOnly) options |= QFontDialog::MonospacedFonts;
+  bool confirmed = false;
+  const QFont chosen = QFontDialog::getFont(&confirmed, initial, Window_, QString(), options);
+  if (confirmed) AssignQFont(dialog.Font, chosen);
+  return confirmed;
+}
+
+void TQtPlatform::ShowHelpTopic(const QString& helpFile, const std::string& topic) {
+  const QString page = QString::fromStdString(topic) + QStringLiteral(".htm");
+  if (page.contains(QLatin1Char('/'))) return;
+  const QString path = FindHelpPage(helpFile, page);
+  if (path.isEmpty()) return;
+  if (!HelpViewer_) HelpViewer_ = new THelpViewer(Window_);
+  HelpViewer_->ShowPage(path);
+}
+
+void TQtPlatform::ShowAbout() { ShowAboutDialog(Window_); }
+
+void TQtPlatform::SetStayOnTop(bool onTop) {
+  if (!Window_) return;
+  // A shown window changes its band through its native window, so it is neither hidden,
+  // moved nor activated; before it is shown the flag waits on the widget.
+  if (Window_->isVisible() && Window_->windowHandle() != nullptr)
+    Window_->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
+  else
+    Window_->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+}
+
+void TQtPlatform::MinimizeApplication() {
+  if (Window_) Window_->showMinimized();
+}
+
+void TQtPlatform::RequestClose() {
+  if (Window_) QTimer::singleShot(0, Window_, &QWidget::close);
+}
+
+bool TQtPlatform::IsShiftDown() {
+  return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+void TQtPlatform::Sleep(int milliseconds) {
+  if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void TQtPlatform::FlushKeyMessages() { FlushPendingKeyEvents(); }
+
+void TQtPlatform::RepaintNow(TControl& control) {
+  if (!Window_) return;
+  if (auto* widget = Window_->findChild<QWidget*>(QString::fromStdString(control.Name())))
+    widget->repaint();
+}
+
+int TQtPlatform::ScreenWidth() { return PrimaryScreenGeometry().width(); }
+
+int TQtPlatform::ScreenHeight() { return PrimaryScreenGeometry().height(); }
+
+int TQtPlatform::CaptionHeight() {
+  return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+QString TQtPlatform::ApplicationDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString TQtPlatform::ExecutableFolder() {
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/');
+}

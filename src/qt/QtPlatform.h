@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/Platform.h"
+
+class THelpViewer;
+
+// The desktop services of the running program, on Qt.
+class TQtPlatform : public TPlatform {
+ public:
+  TQtPlatform();
+  ~TQtPlatform() override;
+
+  // The main window: it holds the widgets of the controls the model names, parents the
+  // dialogs, and is what stays on top, minimises and closes.
+  void SetMainWindow(QWidget* window) { Window_ = window; }
+
+  void SetClipboardText(const std::string& text) override;
+  void ShowWarning(const std::string& message) override;
+  bool ExecuteFontDialog(TFontDialog& dialog) override;
+  // Shows help/<topic>.htm from beside the program or from the installed share folder;
+  // nothing happens when the page is missing.
+  void ShowHelpTopic(const QString& helpFile, const std::string& topic) override;
+  void ShowAbout() override;
+  void SetStayOnTop(bool onTop) override;
+  void MinimizeApplication() override;
+  // The close happens once the current handler has returned, since it tears the model down.
+  void RequestClose() override;
+  bool IsShiftDown() override;
+  void Sleep(int milliseconds) override;
+  void FlushKeyMessages() override;
+  void RepaintNow(TControl& control) override;
+  int ScreenWidth() override;
+  int ScreenHeight() override;
+  int CaptionHeight() override;
+  QString ApplicationDataFolder() override;
+  QString ExecutableFolder() override;
+
+ private:
+  QPointer<QWidget> Window_;
+  QPointer<THelpViewer> HelpViewer_;
+};

@@ -1,0 +1,14 @@
+#include "qt/RunProgram.h"
+
+#include <QApplication>
+
+#include "qt/QtProgram.h"
+
+int RunProgram(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quorvel"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
+  TQtProgram program;
+  program.Start();
+  return QApplication::exec();
+}

@@ -1,0 +1,170 @@
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "number/UnitValues.h"
+#include "panels/UnitDigits.h"
+#include "qt/CellWidget.h"
+#include "shell/UnitMain.h"
+
+namespace {
+
+class CellInteractionTest : public TProgramFixture {
+ protected:
+  CellInteractionTest() {
+    Form().mmSignedNumber.SetChecked(false);
+    Form().mmUnSignedNumber.SetChecked(true);
+  }
+
+  void MoveAway() { MoveTo("PanelDecTitle"); }
+  // Picks an item of the pop-up menu once it shows, by clicking it.
+  void PickFromPopup(const char* item) {
+    WhenPopupShows([item](QWidget& popup) {
+      auto* menu = qobject_cast<QMenu*>(&popup);
+      QAction* action = menu == nullptr ? nullptr : menu->findChild<QAction*>(item);
+      if (action == nullptr) {
+        ADD_FAILURE() << "no item " << item;
+        popup.close();
+        return;
+      }
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+  }
+  // Reads the pop-up menu once it shows and dismisses it with Escape.
+  void ReadPopup(std::vector<std::pair<QString, bool>>& items) {
+    WhenPopupShows([&items](QWidget& popup) {
+      if (auto* menu = qobject_cast<QMenu*>(&popup))
+        for (QAction* action : menu->actions())
+          items.emplace_back(action->text(), action->isEnabled());
+      QTest::keyClick(&popup, Qt::Key_Escape);
+    });
+  }
+};
+
+TEST_F(CellInteractionTest, ClickOnBit0ReachesTheOtherViews) {
+  SetWidth(64);
+  SetBits(std::string(64, '0'));
+  Click("Bit0");
+  EXPECT_EQ(Shown("Bit0"), "1");
+  EXPECT_EQ(Shown("Hex0"), "1");
+  EXPECT_EQ(Shown("Oct0"), "1");
+  EXPECT_EQ(Shown("EditDec"), "1");
+  Click("Bit0");
+  EXPECT_EQ(Shown("Hex0"), "0");
+  EXPECT_EQ(Shown("EditDec"), "0");
+}
+
+TEST_F(CellInteractionTest, PressOnOneBitAndReleaseOverAnotherTogglesOnlyThatOne) {
+  SetWidth(16);
+  SetBits(std::string(16, '0'));
+  Press("Bit5");
+  Release("Bit9");
+  EXPECT_EQ(Form().App().Values->GetBitString(), "0000001000000000");
+  EXPECT_EQ(Shown("Bit5"), "0");
+  EXPECT_EQ(Shown("Bit9"), "1");
+  EXPECT_EQ(Shown("Hex2"), "2");
+}
+
+TEST_F(CellInteractionTest, ReleaseAwayFromTheCellsDropsNothing) {
+  SetWidth(8);
+  SetBits("00000000");
+  Press("Bit3");
+  Release("PanelBitsTitle");
+  Press("Bit3");
+  Release("Bit9");  // disabled at width 8
+  EXPECT_EQ(Form().App().Values->GetBitString(), "00000000");
+}
+
+TEST_F(CellInteractionTest, ShiftClickStepsAHexadecimalDigitDownAndWraps) {
+  SetWidth(16);
+  SetBits(std::string(16, '0'));
+  Platform->ShiftDown = true;
+  Click("hex3");
+  EXPECT_EQ(Shown("hex3"), "F");
+  EXPECT_EQ(Form().App().Values->GetBitString(), "1111000000000000");
+  Platform->ShiftDown = false;
+  Click("hex3");
+  EXPECT_EQ(Shown("hex3"), "0");
+}
+
+TEST_F(CellInteractionTest, DigitChosenFromThePopupMenuSetsTheCell) {
+  SetWidth(16);
+  SetBits(std::string(16, '0'));
+  PickFromPopup("popHex10");
+  Click("Hex1", Qt::RightButton);
+  EXPECT_EQ(Shown("Hex1"), "A");
+  EXPECT_EQ(Form().App().Values->GetBitString(), "0000000010100000");
+  EXPECT_EQ(Shown("EditDec"), "160");
+}
+
+TEST_F(CellInteractionTest, MenuClosedNoticeComesBeforeTheChosenItemsClick) {
+  SetWidth(16);
+  SetBits("0000000011000000");
+  MoveTo("Hex1");
+  ASSERT_EQ(Shown("PanelHexValue"), "C = 12");
+  TMenuItem& item = Form().PopHex(7);
+  const TMenuItem::TEvent chosen = item.OnClick;
+  QString readOutAtClick = "not clicked";
+  TColor cellColorAtClick = clRed;
+  item.OnClick = [&](TMenuItem& sender) {
+    readOutAtClick = Shown("PanelHexValue");
+    cellColorAtClick = Form().Hex(1).FontColor();
+    if (chosen) chosen(sender);
+  };
+  PickFromPopup("popHex7");
+  Click("Hex1", Qt::RightButton);
+  EXPECT_EQ(readOutAtClick, "");
+  EXPECT_EQ(cellColorAtClick, clBlack);
+  EXPECT_EQ(Shown("Hex1"), "7");
+}
+
+TEST_F(CellInteractionTest, PopupMenuShowsTheModelsCaptionsAndOnlyItsEnabledItems) {
+  SetWidth(8);
+  SetBits("00000000");
+  std::vector<std::pair<QString, bool>> items;
+  ReadPopup(items);
+  Click("Oct2", Qt::RightButton);  // covers bits 8..6, of which 7 and 6 are within the width
+  const std::vector<std::pair<QString, bool>> expected = {{"0", true},  {"1", true},  {"2", true},
+                                                          {"3", true},  {"4", false}, {"5", false},
+                                                          {"6", false}, {"7", false}};
+  EXPECT_EQ(items, expected);
+  EXPECT_EQ(Shown("Oct2"), "0");
+}
+
+TEST_F(CellInteractionTest, DismissedPopupMenuEndsTheHover) {
+  SetWidth(16);
+  SetBits("0000000001110000");
+  MoveTo("Hex1");
+  ASSERT_EQ(Cell("Hex1").TextColor(), QColor(Qt::red));
+  std::vector<std::pair<QString, bool>> items;
+  ReadPopup(items);
+  Click("Hex1", Qt::RightButton);
+  EXPECT_EQ(items.size(), 16u);
+  EXPECT_EQ(Cell("Hex1").TextColor(), QColor(Qt::black));
+  EXPECT_EQ(Cell("Bit4").TextColor(), QColor(Qt::black));
+  EXPECT_EQ(Shown("PanelHexValue"), "");
+  EXPECT_EQ(Shown("PanelBitValue"), "");
+}
+
+TEST_F(CellInteractionTest, HoverOnAHexadecimalCellPaintsItAndItsBitsRedAndFillsTheReadOuts) {
+  SetWidth(16);
+  SetBits("0000000011000000");
+  MoveTo("Hex1");
+  for (const char* name : {"Hex1", "Bit7", "Bit6", "Bit5", "Bit4"})
+    EXPECT_TRUE(Paints(Cell(name), Qt::red)) << name;
+  for (const char* name : {"Hex0", "Bit8", "Bit3"})
+    EXPECT_FALSE(Paints(Cell(name), Qt::red)) << name;
+  EXPECT_EQ(Shown("PanelHexValue"), "C = 12");
+  EXPECT_EQ(Shown("PanelBitValue"), "1100 = 12");
+
+  MoveAway();
+  for (const char* name : {"Hex1", "Bit7", "Bit4"})
+    EXPECT_FALSE(Paints(Cell(name), Qt::red)) << name;
+  EXPECT_EQ(Shown("PanelHexValue"), "");
+  EXPECT_EQ(Shown("PanelBitValue"), "");
+}
+
+}  // namespace

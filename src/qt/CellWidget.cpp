@@ -93,11 +93,18 @@ void TCellWidget::contextMenuEvent(QContextMenuEvent* event) {
   const QPointer<TCellWidget> self(this);
   MenuOpen_ = true;
   TMenuItem* chosen = ExecPopupMenu(*menu, event->globalPos(), this, [this] {
+    // The closed notice ends this cell's hover in the model; a later leave must not end it a
+    // second time, or it would toggle the cell's log mark back on.
+    Hovered_ = false;
     if (PopupClosed_) RunHandler(PopupClosed_);
   });
   if (!self) return;
   MenuOpen_ = false;
-  if (chosen != nullptr) RunHandler([chosen] { chosen->Click(); });
+  if (chosen != nullptr) {
+    // The choice marks the cell's lines again, as while hovering: the next leave clears them.
+    Hovered_ = true;
+    RunHandler([chosen] { chosen->Click(); });
+  }
   // The pointer may have left while the menu held it; the cell hears of it now.
   if (!PointerOver()) PointerLeft();
 }

@@ -6,6 +6,7 @@
 
 #include "ProgramFixture.h"
 #include "number/UnitValues.h"
+#include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
 #include "shell/UnitMain.h"
@@ -147,6 +148,36 @@ TEST_F(CellInteractionTest, DismissedPopupMenuEndsTheHover) {
   EXPECT_EQ(Cell("Bit4").TextColor(), QColor(Qt::black));
   EXPECT_EQ(Shown("PanelHexValue"), "");
   EXPECT_EQ(Shown("PanelBitValue"), "");
+}
+
+// However the menu ends, once the pointer has gone the log carries no mark of the cell.
+TEST_F(CellInteractionTest, APopupMenuLeavesNoMarkInTheLogOnceThePointerHasGone) {
+  SetWidth(16);
+  SetBits("0000000011000000");
+  Form().mmOutputHex.SetChecked(true);
+  Form().App().MemoOutput->Rebuild();
+  auto marked = [this] {
+    int count = 0;
+    const TMemo& memo = Form().MemoOut;
+    for (int line = 0; line < memo.LineCount(); ++line)
+      for (bool flag : memo.LineHighlight(line)) count += flag ? 1 : 0;
+    return count;
+  };
+
+  MoveTo("Hex1");
+  ASSERT_EQ(marked(), 19);
+  std::vector<std::pair<QString, bool>> items;
+  ReadPopup(items);
+  Click("Hex1", Qt::RightButton);
+  MoveAway();
+  EXPECT_EQ(marked(), 0) << "dismissed";
+
+  MoveTo("Hex1");
+  PickFromPopup("popHex7");
+  Click("Hex1", Qt::RightButton);
+  EXPECT_EQ(Shown("Hex1"), "7");
+  MoveAway();
+  EXPECT_EQ(marked(), 0) << "chosen";
 }
 
 TEST_F(CellInteractionTest, HoverOnAHexadecimalCellPaintsItAndItsBitsRedAndFillsTheReadOuts) {

@@ -39,6 +39,9 @@ void TFormMain::BuildCaptions() {
     text.Pane.SetHint(text.Hint);
   }
   capBtnMinimize.SetHint("Minimize");
+  // The memos' fonts of the form; the settings file stores them as these names and sizes.
+  MemoOut.SetFont(TFont{"Courier New", 8});
+  MemoNotes.SetFont(TFont{"Tahoma", 8});
   FontDialogOutput.FixedPitchOnly = true;
 }
 

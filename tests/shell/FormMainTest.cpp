@@ -167,6 +167,9 @@ TEST(FormMainInitialState, IsTheFormDescription) {
     EXPECT_EQ(item->Tag, std::stoi(item->Caption()));
   EXPECT_EQ(form.mmSignedNumber.Tag, 0);
   EXPECT_EQ(form.MemoOut.LineCount(), 1);
+  EXPECT_EQ(form.MemoOut.Font(), (TFont{"Courier New", 8}));
+  EXPECT_EQ(form.MemoNotes.Font(), (TFont{"Tahoma", 8}));
+  EXPECT_EQ(form.MemoOut.Font().Color, clWindowText);
 }
 
 TEST(FormMainMenus, AutoCheckItemsFlipBeforeTheirClick) {

@@ -75,20 +75,19 @@ void TValues::WriteBitCells(const std::string& bits) {
 }
 
 void TValues::WriteHexCells(const std::string& digits) {
-  const int count = std::min<int>(static_cast<int>(digits.size()), TFormMain::HexCount);
-  for (int i = 0; i < count; ++i) {
-    const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
-    TMaStaticText& cell = App.FormMain->Hex(i);
-    cell.SetCaption(std::string(1, Digits[value]));
-    cell.CurrentVal = value;
-  }
+  WriteDigitCells(digits, &TFormMain::Hex, TFormMain::HexCount);
 }
 
 void TValues::WriteOctCells(const std::string& digits) {
-  const int count = std::min<int>(static_cast<int>(digits.size()), TFormMain::OctCount);
+  WriteDigitCells(digits, &TFormMain::Oct, TFormMain::OctCount);
+}
+
+// A digit cell shows the digit and carries its value, which the panels step from.
+void TValues::WriteDigitCells(const std::string& digits, TDigitCell cellOf, int cellCount) {
+  const int count = std::min<int>(static_cast<int>(digits.size()), cellCount);
   for (int i = 0; i < count; ++i) {
     const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
-    TMaStaticText& cell = App.FormMain->Oct(i);
+    TMaStaticText& cell = (App.FormMain->*cellOf)(i);
     cell.SetCaption(std::string(1, Digits[value]));
     cell.CurrentVal = value;
   }

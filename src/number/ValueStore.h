@@ -2,6 +2,8 @@
 
 #include <string>
 
+class TFormMain;
+class TMaStaticText;
 struct TObjectGraph;
 
 // Turns a value given in one base into all four views of the main window and reads it back.
@@ -34,6 +36,8 @@ class TValues {
   void WriteBitCells(const std::string& bits);
   void WriteHexCells(const std::string& digits);
   void WriteOctCells(const std::string& digits);
+  using TDigitCell = TMaStaticText& (TFormMain::*)(int digit);
+  void WriteDigitCells(const std::string& digits, TDigitCell cellOf, int cellCount);
   void RefreshDecimalView(const std::string& bits);
 
   TObjectGraph& App;

@@ -6,22 +6,13 @@
 
 #include "ScopedDefaultLocale.h"
 #include "number/Conversion.h"
+#include "TextCases.h"
 #include "number/UnitUtils.h"
 
 // The cases that random values of the standard widths never reach: empty texts, lengths that
 // are not a width, leading zeros, results longer than asked for, and bad input.
 
 namespace {
-
-struct TTextCase {
-  const char* Name;
-  std::string Actual;
-  std::string Expected;
-};
-
-void ExpectAll(std::initializer_list<TTextCase> cases) {
-  for (const TTextCase& row : cases) EXPECT_EQ(row.Actual, row.Expected) << row.Name;
-}
 
 // The message a conversion from decimal fails with, or "" when it succeeds.
 std::string FailureOf(std::string (*convert)(const std::string&, int), const std::string& decimal) {

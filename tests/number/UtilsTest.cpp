@@ -3,19 +3,10 @@
 #include <QString>
 #include <string>
 
+#include "TextCases.h"
 #include "number/UnitUtils.h"
 
 namespace {
-
-struct TTextCase {
-  const char* Name;
-  std::string Actual;
-  std::string Expected;
-};
-
-void ExpectAll(std::initializer_list<TTextCase> cases) {
-  for (const TTextCase& row : cases) EXPECT_EQ(row.Actual, row.Expected) << row.Name;
-}
 
 using U = TUtils;
 

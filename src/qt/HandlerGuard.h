@@ -6,10 +6,26 @@
 // Shows a failure that escaped a model handler in a modal error box with its message.
 void ReportHandlerError(const char* message);
 
+// How many model handlers are running now. A handler can let events through while it runs
+// (the key flush after the out-of-range flash), so more than one may be on the stack.
+int RunningHandlers();
+
+namespace HandlerGuardDetail {
+// Counts a handler for as long as it runs, also when it fails.
+class TRunningHandler {
+ public:
+  TRunningHandler();
+  ~TRunningHandler();
+  TRunningHandler(const TRunningHandler&) = delete;
+  TRunningHandler& operator=(const TRunningHandler&) = delete;
+};
+}  // namespace HandlerGuardDetail
+
 // Runs a model handler on behalf of a Qt event. A failure is reported and the program goes on,
 // as the toolkit's default error report does; it never unwinds through Qt's event loop.
 template <typename THandler>
 void RunHandler(THandler&& handler) {
+  const HandlerGuardDetail::TRunningHandler running;
   try {
     std::forward<THandler>(handler)();
   } catch (const std::exception& error) {

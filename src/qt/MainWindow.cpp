@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -63,6 +64,14 @@ void TMainWindow::ShowModelGeometry() {
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
+  // A close that arrives while a handler lets events through (the key flush) waits until that
+  // handler has returned: tearing the controllers down under it would pull them from under
+  // its feet.
+  if (RunningHandlers() > 0) {
+    event->ignore();
+    QTimer::singleShot(0, this, [this] { close(); });
+    return;
+  }
   Form_.Left = x();
   Form_.Top = y();
   Form_.Width = width();

@@ -17,6 +17,7 @@
 #include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
+#include "qt/HandlerGuard.h"
 #include "qt/MainWindow.h"
 #include "shell/UnitMain.h"
 
@@ -199,6 +200,19 @@ TEST_F(MainWindowTest, FocusGoesWhereTheModelAsks) {
   EXPECT_EQ(QApplication::focusWidget(), &Widget("EditDec"));
   Form().FocusControl(Form().PanelDec);
   EXPECT_EQ(QApplication::focusWidget(), &Widget("PanelDec"));
+}
+
+// The key flush after the out-of-range flash lets other events through while its handler runs;
+// a close among them must not tear the controllers down under that handler.
+TEST_F(MainWindowTest, ACloseDuringAHandlerWaitsUntilTheHandlerHasReturned) {
+  bool createdAfterClose = false;
+  RunHandler([&] {
+    Window().close();
+    createdAfterClose = Form().App().Created();
+  });
+  EXPECT_TRUE(createdAfterClose);
+  EXPECT_TRUE(Form().App().Created());
+  QTRY_VERIFY(!Form().App().Created());
 }
 
 TEST_F(MainWindowTest, CloseBoxRunsTheCloseQueryWithTheWindowsPlace) {

@@ -52,21 +52,45 @@ void TCellWidget::paintEvent(QPaintEvent*) {
 }
 
 void TCellWidget::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) Dragging_ = Cell_.StartsDrag;
+  if (event->button() == Qt::LeftButton) {
+    Dragging_ = Cell_.StartsDrag;
+    DragHovered_ = this;
+  }
   event->accept();
 }
 
+TCellWidget* TCellWidget::CellAt(const QPoint& globalPosition) {
+  return qobject_cast<TCellWidget*>(QApplication::widgetAt(globalPosition));
+}
+
+void TCellWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() & Qt::LeftButton) FollowDragTo(event->globalPosition().toPoint());
+}
+
+void TCellWidget::FollowDragTo(const QPoint& globalPosition) {
+  TCellWidget* under = CellAt(globalPosition);
+  if (under == DragHovered_) return;
+  if (DragHovered_) DragHovered_->PointerLeft();
+  DragHovered_ = under;
+  if (under != nullptr) under->PointerEntered();
+}
+
 void TCellWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !Dragging_) return;
+  if (event->button() != Qt::LeftButton) return;
+  // The pointer may have jumped without a move in between; the cells hear of it before the drop.
+  FollowDragTo(event->globalPosition().toPoint());
+  DragHovered_ = nullptr;
+  if (!Dragging_) return;
   Dragging_ = false;
-  auto* target =
-      qobject_cast<TCellWidget*>(QApplication::widgetAt(event->globalPosition().toPoint()));
+  TCellWidget* target = CellAt(event->globalPosition().toPoint());
   if (target == nullptr || !target->Cell().Enabled()) return;
   TMaStaticText& source = Cell_;
   RunHandler([target, &source] { target->Cell().DropFrom(source); });
 }
 
-void TCellWidget::enterEvent(QEnterEvent*) {
+void TCellWidget::enterEvent(QEnterEvent*) { PointerEntered(); }
+
+void TCellWidget::PointerEntered() {
   if (Hovered_) return;
   Hovered_ = true;
   RunHandler([this] { Cell_.MouseEnter(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -26,6 +27,7 @@ class TCellWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -33,7 +35,12 @@ class TCellWidget : public QWidget {
 
  private:
   void Refresh();
+  void PointerEntered();
   void PointerLeft();
+  // Tells the cells the held pointer has left and entered.
+  void FollowDragTo(const QPoint& globalPosition);
+  // The digit cell widget under a point of the screen, or null.
+  static TCellWidget* CellAt(const QPoint& globalPosition);
   bool PointerOver() const;
 
   TMaStaticText& Cell_;
@@ -42,6 +49,9 @@ class TCellWidget : public QWidget {
   QColor TextColor_;
   // A press of the primary button started a drag from this cell.
   bool Dragging_ = false;
+  // While the button is held the pointer belongs to this widget, so it tells the cells the
+  // pointer crosses itself; this is the one that last heard that the pointer is over it.
+  QPointer<TCellWidget> DragHovered_;
   // The cell was told that the pointer is over it and not yet that it left.
   bool Hovered_ = false;
   // While the cell's pop-up menu holds the pointer, leaving is the menu's business.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ class CellInteractionTest : public TProgramFixture {
   }
 
   void MoveAway() { MoveTo("PanelDecTitle"); }
+  void ShowOutput(TMenuItem& base) {
+    base.SetChecked(true);
+    Form().App().MemoOutput->Rebuild();
+  }
+  // The marked characters of the log, by line.
+  std::map<int, int> MarkedLines() {
+    std::map<int, int> marked;
+    const TMemo& memo = Form().MemoOut;
+    for (int line = 0; line < memo.LineCount(); ++line)
+      for (bool flag : memo.LineHighlight(line))
+        if (flag) ++marked[line];
+    return marked;
+  }
   // Picks an item of the pop-up menu once it shows, by clicking it.
   void PickFromPopup(const char* item) {
     WhenPopupShows([item](QWidget& popup) {
@@ -154,30 +168,53 @@ TEST_F(CellInteractionTest, DismissedPopupMenuEndsTheHover) {
 TEST_F(CellInteractionTest, APopupMenuLeavesNoMarkInTheLogOnceThePointerHasGone) {
   SetWidth(16);
   SetBits("0000000011000000");
-  Form().mmOutputHex.SetChecked(true);
-  Form().App().MemoOutput->Rebuild();
-  auto marked = [this] {
-    int count = 0;
-    const TMemo& memo = Form().MemoOut;
-    for (int line = 0; line < memo.LineCount(); ++line)
-      for (bool flag : memo.LineHighlight(line)) count += flag ? 1 : 0;
-    return count;
-  };
+  ShowOutput(Form().mmOutputHex);
 
   MoveTo("Hex1");
-  ASSERT_EQ(marked(), 19);
+  ASSERT_EQ(MarkedLines(), (std::map<int, int>{{2, 19}}));
   std::vector<std::pair<QString, bool>> items;
   ReadPopup(items);
   Click("Hex1", Qt::RightButton);
   MoveAway();
-  EXPECT_EQ(marked(), 0) << "dismissed";
+  EXPECT_TRUE(MarkedLines().empty()) << "dismissed";
 
   MoveTo("Hex1");
   PickFromPopup("popHex7");
   Click("Hex1", Qt::RightButton);
   EXPECT_EQ(Shown("Hex1"), "7");
   MoveAway();
-  EXPECT_EQ(marked(), 0) << "chosen";
+  EXPECT_TRUE(MarkedLines().empty()) << "chosen";
+}
+
+// The cells hear of the pointer crossing them while the button is held, so after the drop the
+// cell released over is the one hovered, with its line marked, as after a plain click.
+TEST_F(CellInteractionTest, DraggingAcrossCellsLeavesTheDropCellHovered) {
+  SetWidth(16);
+  SetBits(std::string(16, '0'));
+  ShowOutput(Form().mmOutputDec);
+
+  MoveTo("Bit5");
+  Press("Bit5");
+  MoveTo("Bit7");
+  MoveTo("Bit9");
+  Release("Bit9");
+  EXPECT_EQ(Form().App().Values->GetBitString(), "0000001000000000");
+  EXPECT_EQ(MarkedLines(), (std::map<int, int>{{10, 9}}));
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 9 = 512");
+  EXPECT_EQ(Cell("Bit9").TextColor(), QColor(Qt::red));
+  for (const char* name : {"Bit5", "Bit7"}) EXPECT_EQ(Cell(name).TextColor(), QColor(Qt::black));
+
+  MoveAway();
+  EXPECT_TRUE(MarkedLines().empty());
+  EXPECT_EQ(Shown("PanelBitValue"), "");
+
+  // A release far from where the last move left the pointer.
+  MoveTo("Bit5");
+  Press("Bit5");
+  Release("Bit9");
+  EXPECT_EQ(Form().App().Values->GetBitString(), "0000000000000000");
+  EXPECT_EQ(MarkedLines(), (std::map<int, int>{{10, 9}}));
+  EXPECT_EQ(Cell("Bit5").TextColor(), QColor(Qt::black));
 }
 
 TEST_F(CellInteractionTest, HoverOnAHexadecimalCellPaintsItAndItsBitsRedAndFillsTheReadOuts) {

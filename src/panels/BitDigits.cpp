@@ -69,7 +69,9 @@ std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
   const bool set = cell.Caption() == "1";
   const std::string label = "Bit " + std::to_string(n) + " = ";
   const std::string unsignedText = set ? label + TConversion::PowerOfTwo(n) : label + "0";
-  if (form.mmUnSignedNumber.Checked()) return unsignedText;
+  // Signed exactly when the signed item is checked, as the value store and the log read it;
+  // with neither sign item checked the value shown is unsigned, and so are its terms.
+  if (!form.mmSignedNumber.Checked()) return unsignedText;
 
   if (cell.Tag2 == SignBitIndex) return set ? "- Sign bit = -1" : "+ Sign bit = 0";
   // Below the sign bit of a negative value each 0 bit counts minus its weight and each 1 bit

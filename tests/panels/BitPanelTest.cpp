@@ -122,6 +122,19 @@ TEST_F(BitPanelTest, ReadOutsAddUpToTheValueForEveryValue) {
   }
 }
 
+// With neither sign item checked the value is read as unsigned everywhere, the read-outs too.
+TEST_F(BitPanelTest, WithNoSignItemCheckedTheReadOutsAreUnsigned) {
+  Use(8, false);
+  h.Form.mmUnSignedNumber.SetChecked(false);
+  SetValue(0x80);
+  ASSERT_EQ(h.Form.EditDec.Text(), "128");
+  h.Form.Bit(7).MouseEnter();
+  EXPECT_EQ(h.Form.PanelBitValue.Caption(), "Bit 7 = 128");
+  h.Form.Bit(7).MouseLeave();
+  h.Form.Bit(0).MouseEnter();
+  EXPECT_EQ(h.Form.PanelBitValue.Caption(), "Bit 0 = 0");
+}
+
 TEST_F(BitPanelTest, EnteringTakesTheFocusOffTheDecimalEntry) {
   Use(8);
   h.Form.FocusControl(h.Form.EditDec);

@@ -1,16 +1,8 @@
 #include "panels/MaStaticText.h"
 
-void TMaStaticText::SetCaption(std::string caption) {
-  if (Caption_ == caption) return;
-  Caption_ = std::move(caption);
-  Changed();
-}
+void TMaStaticText::SetCaption(std::string caption) { Assign(Caption_, caption); }
 
-void TMaStaticText::SetFontColor(TColor color) {
-  if (FontColor_ == color) return;
-  FontColor_ = color;
-  Changed();
-}
+void TMaStaticText::SetFontColor(TColor color) { Assign(FontColor_, color); }
 
 void TMaStaticText::SetEnabled(bool value) {
   TControl::SetEnabled(value);

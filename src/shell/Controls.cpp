@@ -4,39 +4,19 @@
 
 TComponent::TComponent(std::string name, int tag) : Tag(tag), Name_(std::move(name)) {}
 
-void TControl::SetEnabled(bool value) {
-  if (Enabled_ == value) return;
-  Enabled_ = value;
-  Changed();
-}
+void TControl::SetEnabled(bool value) { Assign(Enabled_, value); }
 
-void TControl::SetHint(std::string hint) {
-  if (Hint_ == hint) return;
-  Hint_ = std::move(hint);
-  Changed();
-}
+void TControl::SetHint(std::string hint) { Assign(Hint_, hint); }
 
 void TControl::Changed(TChange change) const {
   if (Observer_) Observer_(change);
 }
 
-void TPane::SetCaption(std::string caption) {
-  if (Caption_ == caption) return;
-  Caption_ = std::move(caption);
-  Changed();
-}
+void TPane::SetCaption(std::string caption) { Assign(Caption_, caption); }
 
-void TPane::SetFillColor(TColor color) {
-  if (FillColor_ == color) return;
-  FillColor_ = color;
-  Changed();
-}
+void TPane::SetFillColor(TColor color) { Assign(FillColor_, color); }
 
-void TPane::SetFrameStyle(TFrameStyle style) {
-  if (FrameStyle_ == style) return;
-  FrameStyle_ = style;
-  Changed();
-}
+void TPane::SetFrameStyle(TFrameStyle style) { Assign(FrameStyle_, style); }
 
 void TPane::Click() {
   if (Enabled() && OnClick) OnClick(*this);
@@ -50,26 +30,14 @@ void TPane::MouseUp() {
   if (Enabled() && OnMouseUp) OnMouseUp(*this);
 }
 
-void TPanel::SetCaption(std::string caption) {
-  if (Caption_ == caption) return;
-  Caption_ = std::move(caption);
-  Changed();
-}
+void TPanel::SetCaption(std::string caption) { Assign(Caption_, caption); }
 
-void TPanel::SetFontColor(TColor color) {
-  if (FontColor_ == color) return;
-  FontColor_ = color;
-  Changed();
-}
+void TPanel::SetFontColor(TColor color) { Assign(FontColor_, color); }
 
 TMenuItem::TMenuItem(std::string name, std::string caption, int tag)
     : TControl(std::move(name), tag), Caption_(std::move(caption)) {}
 
-void TMenuItem::SetChecked(bool checked) {
-  if (Checked_ == checked) return;
-  Checked_ = checked;
-  Changed();
-}
+void TMenuItem::SetChecked(bool checked) { Assign(Checked_, checked); }
 
 void TMenuItem::Click() {
   if (!Enabled()) return;
@@ -86,11 +54,7 @@ void TEditBox::SetText(const std::string& text) {
   if (OnChange) OnChange(*this);
 }
 
-void TEditBox::SetFontColor(TColor color) {
-  if (FontColor_ == color) return;
-  FontColor_ = color;
-  Changed();
-}
+void TEditBox::SetFontColor(TColor color) { Assign(FontColor_, color); }
 
 void TEditBox::SetSelection(int start, int length) {
   const int size = static_cast<int>(Text_.size());
@@ -100,10 +64,6 @@ void TEditBox::SetSelection(int start, int length) {
 }
 
 void TEditBox::SelectAll() { SetSelection(0, static_cast<int>(Text_.size())); }
-
-std::string TEditBox::SelectedText() const {
-  return Text_.substr(static_cast<size_t>(SelStart_), static_cast<size_t>(SelLength_));
-}
 
 void TEditBox::ClearEvents() {
   OnChange = nullptr;
@@ -129,35 +89,15 @@ void TEditBox::MouseLeave() {
   if (Enabled() && OnMouseLeave) OnMouseLeave(*this);
 }
 
-void TNotesMemo::SetText(const QString& text) {
-  if (Text_ == text) return;
-  Text_ = text;
-  Changed();
-}
+void TNotesMemo::SetText(const QString& text) { Assign(Text_, text); }
 
-void TNotesMemo::SetFont(const TFont& font) {
-  if (Font_ == font) return;
-  Font_ = font;
-  Changed();
-}
+void TNotesMemo::SetFont(const TFont& font) { Assign(Font_, font); }
 
-void TNotesMemo::SetWordWrap(bool wrap) {
-  if (WordWrap_ == wrap) return;
-  WordWrap_ = wrap;
-  Changed();
-}
+void TNotesMemo::SetWordWrap(bool wrap) { Assign(WordWrap_, wrap); }
 
-void TNotesMemo::SetWidth(int width) {
-  if (Width_ == width) return;
-  Width_ = width;
-  Changed();
-}
+void TNotesMemo::SetWidth(int width) { Assign(Width_, width); }
 
-void TPageControl::SetActivePageIndex(int index) {
-  if (ActivePageIndex_ == index) return;
-  ActivePageIndex_ = index;
-  Changed();
-}
+void TPageControl::SetActivePageIndex(int index) { Assign(ActivePageIndex_, index); }
 
 void TCaptionButton::Click() {
   if (Enabled() && OnClick) OnClick(*this);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/Colors.h"
@@ -51,6 +52,13 @@ class TControl : public TComponent {
 
  protected:
   void Changed(TChange change = TChange::Content) const;
+  // Sets a shown property; the observer hears of it only when the value really changes.
+  template <typename T>
+  void Assign(T& property, T value) {
+    if (property == value) return;
+    property = std::move(value);
+    Changed();
+  }
 
  private:
   TObserver Observer_;
@@ -157,7 +165,6 @@ class TEditBox : public TControl {
   int SelLength() const { return SelLength_; }
   void SetSelection(int start, int length);
   void SelectAll();
-  std::string SelectedText() const;
 
   TEvent OnChange;
   TKeyPressEvent OnKeyPress;

@@ -85,8 +85,4 @@ void TMemo::ScrollCaretIntoView() {
   if (!Updating()) Changed(TChange::ScrollToCaret);
 }
 
-void TMemo::SetFont(const TFont& font) {
-  if (Font_ == font) return;
-  Font_ = font;
-  Changed();
-}
+void TMemo::SetFont(const TFont& font) { Assign(Font_, font); }

@@ -19,7 +19,8 @@
 #include "shell/Controls.h"
 
 namespace {
-// The help pages as installed: <prefix>/share/quorvel/help beside <prefix>/bin.
+// A help folder beside the program first, as the build keeps one; then the pages as installed,
+// <prefix>/share/quorvel/help beside <prefix>/bin; then the desktop's shared data folders.
 QString FindHelpPage(const QString& helpFile, const QString& page) {
   const QStringList candidates = {
       QFileInfo(helpFile).absolutePath() + QStringLiteral("/help/") + page,
@@ -63,6 +64,7 @@ bool TQtPlatform::ExecuteFontDialog(TFontDialog& dialog) {
 
 void TQtPlatform::ShowHelpTopic(const QString& helpFile, const std::string& topic) {
   const QString page = QString::fromStdString(topic) + QStringLiteral(".htm");
+  // A topic names a page of the help folder, never a path to elsewhere.
   if (page.contains(QLatin1Char('/'))) return;
   const QString path = FindHelpPage(helpFile, page);
   if (path.isEmpty()) return;

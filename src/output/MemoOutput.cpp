@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "number/UnitUtils.h"
-#include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 // "  Bits " with the high bit right-aligned in two characters and the low bit left-aligned in
@@ -56,7 +56,8 @@ std::string TMemoOutput::DecimalBitLine(int bit, bool isSignBit, bool negative) 
   const bool wide = App.BitDigits->Width > 8;
   std::string line = (bit <= 9 && wide ? "  Bit  " : "  Bit ") + std::to_string(bit);
   const bool set = form.Bit(bit).Caption() == "1";
-  if (!form.mmSignedNumber.Checked()) return line + (set ? " = " + TConversion::PowerOfTwo(bit) : " = 0");
+  if (!form.mmSignedNumber.Checked())
+    return line + (set ? " = " + TConversion::PowerOfTwo(bit) : " = 0");
   if (isSignBit) return line + (set ? " = -1 Sign bit" : " = 0 Sign bit");
   if (negative) return line + (set ? " = 0" : " = " + TConversion::NegPowerOfTwo(bit));
   return line + (set ? " = " + TConversion::PowerOfTwo(bit) : " = 0");

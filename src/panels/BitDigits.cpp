@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "number/UnitValues.h"
 #include "panels/HexDigits.h"
 #include "panels/LogMark.h"
 #include "panels/OctDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 TMaStaticText* TBitDigits::CellAt(int index) const {
   if (index < 1 || index > TFormMain::BitCount) return nullptr;

@@ -1,9 +1,9 @@
 #include "panels/DecDigits.h"
 
 #include "number/UnitUtils.h"
-#include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 constexpr int FlashMilliseconds = 1000;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "number/UnitValues.h"
 #include "panels/BitDigits.h"
 #include "panels/LogMark.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 constexpr char Alphabet[] = "0123456789ABCDEF";

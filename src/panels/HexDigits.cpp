@@ -1,9 +1,9 @@
 #include "panels/HexDigits.h"
 
-#include "number/UnitValues.h"
 #include "panels/LogMark.h"
 #include "panels/OctDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 THexDigits::THexDigits(TObjectGraph& app)
     : TGroupDigits(app, TGroupDigitsKind{TFormMain::HexCount, &TFormMain::Hex, &TValues::SetFromHex,

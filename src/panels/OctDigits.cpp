@@ -1,9 +1,9 @@
 #include "panels/OctDigits.h"
 
-#include "number/UnitValues.h"
 #include "panels/HexDigits.h"
 #include "panels/LogMark.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 TOctDigits::TOctDigits(TObjectGraph& app)
     : TGroupDigits(

@@ -1,14 +1,7 @@
 #include "shell/Actions.h"
 
-#include "output/UnitMemo.h"
-#include "shell/UnitMain.h"
+#include "shell/Controls.h"
 
-void TActions::RefreshOutput() {
-  const TFormMain& form = *App.FormMain;
-  if (form.mmOutputDec.Checked())
-    App.MemoOutput->WriteDecimal();
-  else if (form.mmOutputHex.Checked())
-    App.MemoOutput->WriteHexadecimal();
-  else if (form.mmOutputOct.Checked())
-    App.MemoOutput->WriteOctal();
-}
+void TActions::PanePressed(TPane& sender) { sender.SetFrameStyle(TFrameStyle::ButtonDown); }
+
+void TActions::PaneReleased(TPane& sender) { sender.SetFrameStyle(TFrameStyle::Flat); }

@@ -1,15 +1,16 @@
 #pragma once
 
-struct TObjectGraph;
+#include "shell/CaptionButtons.h"
 
-// Every command of the menus, the toolbar and the caption button.
-class TActions {
+class TPane;
+
+// Every command of the menus, the toolbar and the caption button: the last of the chain of
+// menus, and the one object that receives their events.
+class TActions : public TCaptionButtons {
  public:
-  explicit TActions(TObjectGraph& app) : App(app) {}
+  using TCaptionButtons::TCaptionButtons;
 
-  // Rewrites the output log in place for the current output base; nothing when none is chosen.
-  void RefreshOutput();
-
- private:
-  TObjectGraph& App;
+  // The pressed look of a toolbar pane while the mouse button is held on it, flat after.
+  void PanePressed(TPane& sender);
+  void PaneReleased(TPane& sender);
 };

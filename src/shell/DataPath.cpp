@@ -18,8 +18,7 @@ TDataPath::TDataPath(TObjectGraph& app)
 
 QString TDataPath::Resolve(const QString& applicationDataFolder, const QString& executableFolder) {
   const QString fallback = WithSeparator(executableFolder);
-  if (applicationDataFolder.isEmpty() || !QFileInfo(applicationDataFolder).isDir())
-    return fallback;
+  if (applicationDataFolder.isEmpty() || !QFileInfo(applicationDataFolder).isDir()) return fallback;
   const QString candidate = WithSeparator(applicationDataFolder) + QStringLiteral("Quorvel/");
   if (QDir().mkpath(candidate) && QFileInfo(candidate).isDir()) return candidate;
   return fallback;

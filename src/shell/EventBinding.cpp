@@ -3,16 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "number/UnitValues.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 // A handler bound together with the object that receives it.
-template <typename Receiver, typename... Args>
-auto Bound(Receiver& receiver, void (Receiver::*handler)(Args...)) {
+template <typename Receiver, typename Declarer, typename... Args>
+auto Bound(Receiver& receiver, void (Declarer::*handler)(Args...)) {
   return [&receiver, handler](Args... args) { (receiver.*handler)(std::forward<Args>(args)...); };
+}
+
+// A command of TActions, bound to a control whose event passes its own kind of sender.
+auto Command(TActions& actions, void (TActions::*handler)(TComponent&)) {
+  return [&actions, handler](auto& sender) { (actions.*handler)(sender); };
 }
 
 void BindMenuItem(TFormMain& form, const std::string& name, TMenuItem::TEvent handler) {
@@ -66,9 +71,74 @@ void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
   edit.OnChange = Bound(entry, &TDecDigits::DecChange);
   edit.OnKeyUp = Bound(entry, &TDecDigits::DecKeyUp);
 }
+void BindPanes(TFormMain& form, TActions& actions) {
+  for (TPane* pane :
+       {&form.BtnSetBits, &form.BtnClearBits, &form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit,
+        &form.Btn32Bit, &form.Btn64Bit, &form.BtnSigned, &form.BtnUnsigned}) {
+    pane->OnMouseDown = Bound(actions, &TActions::PanePressed);
+    pane->OnMouseUp = Bound(actions, &TActions::PaneReleased);
+  }
+  form.BtnClearBits.OnClick = Command(actions, &TActions::ClearAllBits);
+  form.BtnSetBits.OnClick = Command(actions, &TActions::SetAllBits);
+  for (TPane* pane : {&form.BtnDecOutput, &form.BtnHexOutput, &form.BtnOctOutput})
+    pane->OnClick = Bound(actions, &TActions::OutputPaneClick);
+  for (TPane* pane : {&form.BtnSigned, &form.BtnUnsigned})
+    pane->OnClick = Bound(actions, &TActions::SignPaneClick);
+  for (TPane* pane : {&form.Btn64Bit, &form.Btn32Bit, &form.Btn16Bit, &form.Btn8Bit, &form.Btn4Bit})
+    pane->OnClick = Command(actions, &TActions::BitWidthPaneClick);
+}
+
+void BindMenuCommands(TFormMain& form, TActions& actions) {
+  struct TItemCommand {
+    TMenuItem& Item;
+    void (TActions::*Handler)(TComponent&);
+  };
+  const TItemCommand commands[] = {
+      {form.mmExit, &TActions::ExitProgram},
+      {form.mmClearAllBits, &TActions::ClearAllBits},
+      {form.mmSetAllBits, &TActions::SetAllBits},
+      {form.mmInvertAllBits, &TActions::InvertAllBits},
+      {form.mmCopyBinary, &TActions::CopyBinary},
+      {form.mmCopyHexadecimal, &TActions::CopyHexadecimal},
+      {form.mmCopyOctal, &TActions::CopyOctal},
+      {form.mmCopyDecimal, &TActions::CopyDecimal},
+      {form.mmOutputDec, &TActions::SelectOutputDecimal},
+      {form.mmOutputHex, &TActions::SelectOutputHexadecimal},
+      {form.mmOutputOct, &TActions::SelectOutputOctal},
+      {form.mmAlwaysOnTop, &TActions::ApplyAlwaysOnTop},
+      {form.mmSignedNumber, &TActions::SelectSigned},
+      {form.mmUnSignedNumber, &TActions::SelectUnsigned},
+      {form.mm64BitWidth, &TActions::SelectBitWidth},
+      {form.mm32BitWidth, &TActions::SelectBitWidth},
+      {form.mm16BitWidth, &TActions::SelectBitWidth},
+      {form.mm8BitWidth, &TActions::SelectBitWidth},
+      {form.mm4BitWidth, &TActions::SelectBitWidth},
+      {form.mmNotesFont, &TActions::ChooseNotesFont},
+      {form.mmOutputFont, &TActions::ChooseOutputFont},
+      {form.mmWordWrapNotes, &TActions::ApplyWordWrapNotes},
+      {form.mmAbout, &TActions::ShowAbout},
+  };
+  for (const TItemCommand& command : commands)
+    command.Item.OnClick = Command(actions, command.Handler);
+
+  const std::pair<TMenuItem*, const char*> topics[] = {
+      {&form.mmHelpTopics, "welcome"},
+      {&form.mmDonate, "donate"},
+      {&form.mmMailingList, "updatenotify"},
+      {&form.mmMoreSoftware, "moresoftware"},
+  };
+  for (const auto& [item, topic] : topics)
+    item->OnClick = [&actions, topic = std::string(topic)](TMenuItem&) {
+      actions.ShowHelpTopic(topic);
+    };
+}
 }  // namespace
 
 void BindEvents(TObjectGraph& app) {
+  TFormMain& form = *app.FormMain;
+  form.capBtnMinimize.OnClick = Command(*app.Actions, &TActions::MinimizeApplication);
+  BindPanes(form, *app.Actions);
+  BindMenuCommands(form, *app.Actions);
   BindDigitPanels(*app.FormMain, *app.BitDigits, *app.HexDigits, *app.OctDigits);
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
 }

@@ -16,8 +16,8 @@ struct TFont {
 
   bool operator==(const TFont& other) const {
     return Name == other.Name && Size == other.Size && Bold == other.Bold &&
-           Italic == other.Italic && Underline == other.Underline &&
-           Strikeout == other.Strikeout && Color == other.Color;
+           Italic == other.Italic && Underline == other.Underline && Strikeout == other.Strikeout &&
+           Color == other.Color;
   }
   bool operator!=(const TFont& other) const { return !(*this == other); }
 };

@@ -1,7 +1,9 @@
 #include "shell/FormMain.h"
 
 #include "panels/DecDigits.h"
+#include "shell/Actions.h"
 #include "shell/EventBinding.h"
+#include "shell/FirstRunDefaults.h"
 #include "shell/Platform.h"
 
 TFormMain::TFormMain(TPlatform& platform) : App_(platform, *this) {
@@ -10,6 +12,7 @@ TFormMain::TFormMain(TPlatform& platform) : App_(platform, *this) {
   BuildCaptions();
   mmWordWrapNotes.SetChecked(true);
   EditDec.SetText("0");
+  MemoNotes.OnHorizontalScroll = [this](TNotesMemo&) { MemoNotesHScroll(); };
 }
 
 void TFormMain::BuildCaptions() {
@@ -27,12 +30,18 @@ void TFormMain::BuildCaptions() {
     const char* Hint;
   };
   const TPaneText panes[] = {
-      {Btn64Bit, "64", "64 Bit"},           {Btn32Bit, "32", "32 Bit"},
-      {Btn16Bit, "16", "16 Bit"},           {Btn8Bit, "8", "8 Bit"},
-      {Btn4Bit, "4", "4 Bit"},              {BtnUnsigned, "+", "Unsigned"},
-      {BtnSigned, "+\\-", "Signed"},        {BtnClearBits, "0", "Clear Bits"},
-      {BtnSetBits, "1", "Set Bits"},        {BtnHexOutput, "H", "Hexadecimal  Output"},
-      {BtnOctOutput, "O", "Octal  Output"}, {BtnDecOutput, "D", "Decimal Output"},
+      {Btn64Bit, "64", "64 Bit"},
+      {Btn32Bit, "32", "32 Bit"},
+      {Btn16Bit, "16", "16 Bit"},
+      {Btn8Bit, "8", "8 Bit"},
+      {Btn4Bit, "4", "4 Bit"},
+      {BtnUnsigned, "+", "Unsigned"},
+      {BtnSigned, "+\\-", "Signed"},
+      {BtnClearBits, "0", "Clear Bits"},
+      {BtnSetBits, "1", "Set Bits"},
+      {BtnHexOutput, "H", "Hexadecimal  Output"},
+      {BtnOctOutput, "O", "Octal  Output"},
+      {BtnDecOutput, "D", "Decimal Output"},
   };
   for (const TPaneText& text : panes) {
     text.Pane.SetCaption(text.Caption);
@@ -59,9 +68,14 @@ void TFormMain::FocusControl(TControl& control) {
 
 void TFormMain::FormCreate() {
   App_.Create();
+  ApplyFirstRunDefaults(App_);
   BindEvents(App_);
   HelpFile = Platform().ExecutableFolder() + QStringLiteral("quorvel.chm");
   App_.DecDigits->DecChange(EditDec);
+}
+
+void TFormMain::MemoNotesHScroll() {
+  if (App_.Actions) App_.Actions->ApplyWordWrapNotes(MemoNotes);
 }
 
 void TFormMain::FormShow() { FocusControl(PanelDec); }

@@ -34,6 +34,8 @@ class TFormMain {
   void FormShow();
   // Tears the object graph down; the close is never refused.
   bool FormCloseQuery();
+  // The notes scrolled sideways: their word wrap is applied again.
+  void MemoNotesHScroll();
   // A pop-up menu closed: ends the hover of the cell whose menu was open.
   void PopupMenuClosed();
 

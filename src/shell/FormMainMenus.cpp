@@ -22,7 +22,7 @@ void TFormMain::BuildMenus() {
   mcOutput.Items = {&mmOutputHex, &mmOutputOct, &mmOutputDec, &mmOutputSep1, &mmAutoScroll};
   smcFont.Items = {&mmOutputFont, &mmNotesFont};
   mcOptions.Items = {&smcFont, &mmOptionsSep2, &mmWordWrapNotes, &mmAlwaysOnTop};
-  mcHelp.Items = {&mmHelpTopics, &mmHelpSep1, &mmDonate,  &mmMailingList,
+  mcHelp.Items = {&mmHelpTopics,   &mmHelpSep1, &mmDonate, &mmMailingList,
                   &mmMoreSoftware, &mmHelpSep2, &mmAbout};
   MainMenu = {&mcFile, &mcEdit, &mcBits, &mcOutput, &mcOptions, &mcHelp};
 

@@ -1,9 +1,9 @@
 #include "shell/ObjectGraph.h"
 
-#include "number/UnitValues.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 TObjectGraph::TObjectGraph(TPlatform& platform, TFormMain& formMain)
     : Platform(platform), FormMain(&formMain) {}

@@ -119,6 +119,8 @@ TEST(LogLayoutSingleTest, AWidthOrBaseChangeReplacesTheWholeText) {
 TEST(LogLayoutSingleTest, WithNoOutputItemCheckedNothingIsWritten) {
   THarness fresh;
   fresh.SelectWidth(8);
+  fresh.SelectOutput(0);
+  fresh.Form.MemoOut.Clear();
   fresh.SetValue("11111111");
   fresh.App.MemoOutput->Rebuild();
   fresh.App.Actions->RefreshOutput();

@@ -217,10 +217,11 @@ TEST_P(DecimalEntryTest, TheLastTextFollowsEveryKeyAndEveryAcceptedText) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, DecimalEntryTest, testing::ValuesIn(AllModes), ModeName);
 
-// Cases that need one particular width and sign mode.
+// Cases that need one particular width and sign mode, starting from 0.
 class DecimalEntryFixedModeTest : public testing::Test {
  protected:
   void Mode(int width, bool isSigned) {
+    Harness.ZeroAllBitCells();
     Harness.SelectWidth(width);
     Harness.SelectSigned(isSigned);
     Harness.SelectOutput('D');

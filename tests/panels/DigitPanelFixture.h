@@ -10,11 +10,12 @@
 
 #include "Harness.h"
 
-// The started window model at a chosen width, sign mode and output base, with helpers to set
-// the value as a number and to read the marks in the output log.
+// The started window model at a chosen width, sign mode and output base, holding 0, with
+// helpers to set the value as a number and to read the marks in the output log.
 class DigitPanelFixture : public ::testing::Test {
  protected:
   void Use(int width, bool isSigned = false, char outputBase = 'D') {
+    h.ZeroAllBitCells();
     h.SelectWidth(width);
     h.SelectSigned(isSigned);
     h.SelectOutput(outputBase);

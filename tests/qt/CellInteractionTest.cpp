@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "ProgramFixture.h"
-#include "number/UnitValues.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ class CellInteractionTest : public TProgramFixture {
   }
 
   void MoveAway() { MoveTo("PanelDecTitle"); }
-  void ShowOutput(TMenuItem& base) {
-    base.SetChecked(true);
-    Form().App().MemoOutput->Rebuild();
-  }
+  void ShowOutput(TMenuItem& base) { base.Click(); }
   // The marked characters of the log, by line.
   std::map<int, int> MarkedLines() {
     std::map<int, int> marked;

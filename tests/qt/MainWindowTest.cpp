@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "ProgramFixture.h"
-#include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
 #include "qt/HandlerGuard.h"
 #include "qt/MainWindow.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 

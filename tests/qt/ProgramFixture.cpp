@@ -7,12 +7,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
 #include "qt/MainWindow.h"
 #include "qt/QtProgram.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 constexpr char DataHomeVariable[] = "XDG_DATA_HOME";
@@ -104,11 +104,13 @@ void TProgramFixture::MoveTo(const char* name) {
 void TProgramFixture::SetWidth(int width) {
   for (TMenuItem* item : {&Form().mm4BitWidth, &Form().mm8BitWidth, &Form().mm16BitWidth,
                           &Form().mm32BitWidth, &Form().mm64BitWidth})
-    item->SetChecked(item->Tag == width);
-  Form().App().BitDigits->SetWidth(width);
+    if (item->Tag == width) item->Click();
 }
 
-void TProgramFixture::SetBits(const std::string& bits) { Form().App().Values->SetBitString(bits); }
+void TProgramFixture::SetBits(const std::string& bits) {
+  Form().App().Values->SetBitString(bits);
+  Form().App().Actions->RefreshOutput();
+}
 
 bool TProgramFixture::Paints(QWidget& widget, const QColor& color) {
   const QImage image = widget.grab().toImage();

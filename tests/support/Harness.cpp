@@ -13,10 +13,13 @@ THarness::THarness(bool start)
   if (start) Form.FormCreate();
 }
 
+void THarness::ZeroAllBitCells() {
+  for (int n = 0; n < TFormMain::BitCount; ++n) Form.Bit(n).SetCaption("0");
+}
+
 void THarness::SelectWidth(int width) {
-  for (TMenuItem* item :
-       {&Form.mm4BitWidth, &Form.mm8BitWidth, &Form.mm16BitWidth, &Form.mm32BitWidth,
-        &Form.mm64BitWidth})
+  for (TMenuItem* item : {&Form.mm4BitWidth, &Form.mm8BitWidth, &Form.mm16BitWidth,
+                          &Form.mm32BitWidth, &Form.mm64BitWidth})
     item->SetChecked(item->Tag == width);
   App.BitDigits->SetWidth(width);
 }

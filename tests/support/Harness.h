@@ -5,10 +5,10 @@
 #include <string>
 
 #include "FakePlatform.h"
-#include "number/UnitValues.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 // The whole window model, built headless with the fake platform and its own temporary data
 // folder, and started as the program starts it.
@@ -23,6 +23,9 @@ class THarness {
   TFormMain& Form;
   TObjectGraph& App;
 
+  // Sets all 64 bit cells to 0, the hidden ones too, without writing the other views: a test
+  // that then selects a width starts from the value 0.
+  void ZeroAllBitCells();
   // Checks the width item and applies the width, as the width command does.
   void SelectWidth(int width);
   void SelectSigned(bool isSigned);

@@ -1,9 +1,9 @@
-#include "number/ValueStore.h"
+#include "values/ValueStore.h"
 
 #include "number/UnitUtils.h"
-#include "number/UnitValues.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
+#include "values/UnitValues.h"
 
 namespace {
 struct TRange {

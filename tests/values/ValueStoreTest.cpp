@@ -61,6 +61,8 @@ TEST_F(ValueStore, RangeLimitsForEveryWidthAndSignMode) {
 }
 
 TEST_F(ValueStore, WithNoWidthCheckedTheWidthIs64) {
+  Harness.SelectWidth(64);
+  Form.mm64BitWidth.SetChecked(false);
   EXPECT_EQ(Values.GetMaxText(), "18446744073709551615");
   Form.mmSignedNumber.SetChecked(true);
   EXPECT_EQ(Values.GetMaxText(), "9223372036854775807");
@@ -92,8 +94,8 @@ TEST_F(ValueStore, SetBitStringWritesEveryView) {
 
 TEST_F(ValueStore, SetBitStringTakesABadTextAsZero) {
   Harness.SelectWidth(8);
-  for (const std::string& bad : {std::string(64, '1'), std::string("0101010x"),
-                                 std::string("1111111"), std::string()}) {
+  for (const std::string& bad :
+       {std::string(64, '1'), std::string("0101010x"), std::string("1111111"), std::string()}) {
     SCOPED_TRACE(bad);
     Values.SetBitString("11111111");
     Values.SetBitString(bad);
@@ -125,10 +127,8 @@ TEST_F(ValueStore, SetFromDecimalWritesTwosComplementAtTheWidth) {
     const char* Octal;
   };
   const TCase cases[] = {
-      {"-1", "FF", "11111111", "377"},
-      {"-128", "80", "10000000", "200"},
-      {"255", "FF", "11111111", "377"},
-      {"127", "7F", "01111111", "177"},
+      {"-1", "FF", "11111111", "377"},  {"-128", "80", "10000000", "200"},
+      {"255", "FF", "11111111", "377"}, {"127", "7F", "01111111", "177"},
       {"0", "00", "00000000", "000"},
   };
   Harness.SelectWidth(8);
@@ -239,6 +239,7 @@ TEST_F(ValueStore, AllHexDigitsRewriteEveryBit) {
 // Each setter writes the views in its own order: later views are derived from earlier ones,
 // and the decimal box's change event must see the cells already written.
 TEST_F(ValueStore, SettersWriteTheViewsInTheirOrder) {
+  Harness.ZeroAllBitCells();
   Harness.SelectWidth(8);
   UnbindDecimalEntry();
   std::vector<std::string> order;

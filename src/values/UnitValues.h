@@ -1,4 +1,4 @@
 #pragma once
 
 #include "number/Conversion.h"
-#include "number/ValueStore.h"
+#include "values/ValueStore.h"

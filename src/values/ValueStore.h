@@ -18,6 +18,8 @@ class TValues {
   // The range limits of the current width and sign mode, as decimal texts.
   std::string GetMaxText() const;
   std::string GetMinText() const;
+  // The width as the checked width item gives it, tested from 32 down; 64 when none is checked.
+  int WidthFromItems() const;
 
   // Writes bits, hexadecimal, octal and decimal views. A text of the wrong length, or with a
   // character other than 0 and 1, is taken as zero.
@@ -31,7 +33,6 @@ class TValues {
   void SetFromHex(const std::string& digits);
 
  private:
-  int WidthFromItems() const;
   bool Signed() const;
   void WriteBitCells(const std::string& bits);
   void WriteHexCells(const std::string& digits);

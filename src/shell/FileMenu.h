@@ -1,0 +1,22 @@
+#pragma once
+
+struct TObjectGraph;
+class TComponent;
+
+// The root of the command chain: the File menu, and the two operations that the commands of
+// every menu and the digit panels share.
+class TFileMenu {
+ public:
+  explicit TFileMenu(TObjectGraph& app) : App(app) {}
+
+  // Rewrites the output log in place for the current output base; nothing when none is chosen.
+  void RefreshOutput();
+  // Writes the width, sign mode and range into the status pane.
+  void ShowRangeText();
+
+  // Asks the main window to close; the close query tears the object graph down.
+  void ExitProgram(TComponent& sender);
+
+ protected:
+  TObjectGraph& App;
+};

@@ -47,8 +47,9 @@ std::string Number(int n) { return std::to_string(n); }
 TEST(FormMainCells, EveryBitCellCarriesItsNumber) {
   THarness harness(false);
   for (int n = 0; n < 64; ++n) {
-    ExpectCell(harness.Form.Bit(n), {"Bit" + Number(n), n, 64 - n, 0, "Bit " + Number(n),
-                                     {"none", "none", "none"}, nullptr});
+    ExpectCell(
+        harness.Form.Bit(n),
+        {"Bit" + Number(n), n, 64 - n, 0, "Bit " + Number(n), {"none", "none", "none"}, nullptr});
   }
 }
 
@@ -56,12 +57,14 @@ TEST(FormMainCells, EveryHexCellCoversFourBits) {
   THarness harness(false);
   for (int d = 0; d < 16; ++d) {
     const int low = 4 * d;
-    ExpectCell(harness.Form.Hex(d),
-               {d == 3 ? "hex3" : "Hex" + Number(d), low, low + 3, 15,
-                "Bits " + Number(low + 3) + ".." + Number(low),
-                {"Bit" + Number(low), "Bit" + Number(low + 1), "Bit" + Number(low + 2),
-                 "Bit" + Number(low + 3)},
-                &harness.Form.PopupMenuHex});
+    ExpectCell(harness.Form.Hex(d), {d == 3 ? "hex3" : "Hex" + Number(d),
+                                     low,
+                                     low + 3,
+                                     15,
+                                     "Bits " + Number(low + 3) + ".." + Number(low),
+                                     {"Bit" + Number(low), "Bit" + Number(low + 1),
+                                      "Bit" + Number(low + 2), "Bit" + Number(low + 3)},
+                                     &harness.Form.PopupMenuHex});
     EXPECT_EQ(harness.Form.Hex(d).Tag4, 16);
   }
 }
@@ -71,7 +74,10 @@ TEST(FormMainCells, EveryOctalCellCoversThreeBitsButTheTopOne) {
   for (int d = 0; d < 21; ++d) {
     const int low = 3 * d;
     ExpectCell(harness.Form.Oct(d),
-               {"Oct" + Number(d), low, low + 2, 7,
+               {"Oct" + Number(d),
+                low,
+                low + 2,
+                7,
                 "Bits " + Number(low + 2) + ".." + Number(low),
                 {"Bit" + Number(low), "Bit" + Number(low + 1), "Bit" + Number(low + 2)},
                 &harness.Form.PopupMenuOct});
@@ -159,8 +165,7 @@ TEST(FormMainInitialState, IsTheFormDescription) {
   EXPECT_FALSE(form.mmOutputDec.AutoCheck);
   EXPECT_EQ(form.PanelSumTitle.Caption(), "");
   EXPECT_EQ(form.StatusPaneMain.Caption(), "");
-  for (TPane* pane : {&form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit, &form.Btn32Bit,
-                      &form.Btn64Bit})
+  for (TPane* pane : {&form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit, &form.Btn32Bit, &form.Btn64Bit})
     EXPECT_EQ(pane->Tag, std::stoi(pane->Caption()));
   for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,
                           &form.mm32BitWidth, &form.mm64BitWidth})
@@ -210,8 +215,8 @@ TEST(CellArrays, EnabledCountsFollowTheWidth) {
     int Hex;
     int Oct;
   };
-  for (const TCase& c : {TCase{4, 1, 2}, TCase{8, 2, 3}, TCase{16, 4, 6}, TCase{32, 8, 11},
-                         TCase{64, 16, 22}}) {
+  for (const TCase& c :
+       {TCase{4, 1, 2}, TCase{8, 2, 3}, TCase{16, 4, 6}, TCase{32, 8, 11}, TCase{64, 16, 22}}) {
     THarness harness;
     harness.SelectWidth(c.Width);
     EXPECT_EQ(harness.App.HexDigits->EnabledCount(), c.Hex) << c.Width;

@@ -7,7 +7,7 @@ JOBS := $(shell nproc)
 HEADLESS := QT_QPA_PLATFORM=offscreen
 
 .DEFAULT_GOAL := build
-.PHONY: deps configure build run test bench asan-configure asan-build asan-test
+.PHONY: deps configure build run test bench asan-configure asan-build asan-test fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,3 +37,18 @@ asan-build: asan-configure
 
 asan-test: asan-build
 	$(HEADLESS) ctest --preset $(ASAN_PRESET) -j $(JOBS)
+
+# The settings reader under libFuzzer for FUZZ_SECONDS. clang and its runtimes are installed
+# for this target only. The corpus grows, and crash inputs land, in FUZZ_FOLDER outside the
+# source tree; tests/data/settings seeds it and is only read.
+FUZZ_SECONDS ?= 60
+FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
+FUZZER := quorvel_settings_container_fuzzer
+
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZER)
+	mkdir -p $(FUZZ_FOLDER)/corpus $(FUZZ_FOLDER)/crashes
+	./build-fuzz/fuzz/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_FOLDER)/crashes/ $(FUZZ_FOLDER)/corpus tests/data/settings

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, test and benchmark Quorvel.
+# Installs the Debian packages needed to build, test and benchmark Quorvel (and, with the
+# argument fuzz, to fuzz it).
 # Does nothing, and prints nothing, when all of them are already installed.
 set -euo pipefail
 
@@ -12,6 +13,10 @@ packages=(
   # Headless checks of the real window: a virtual X server, input and screenshots.
   xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
+# `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
+if [[ "${1:-}" == fuzz ]]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 is_installed() {
   [[ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" == "install ok installed" ]]

@@ -12,6 +12,10 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   # Headless checks of the real window: a virtual X server, input and screenshots.
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  # Free faces with the widths of the fonts the window is laid out for: Tahoma (loaded by the
+  # program from fonts-wine's folder) and Courier New (Liberation Mono); the widget tests
+  # check that no text is cut with them.
+  fonts-wine fonts-liberation2
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

@@ -1,9 +1,58 @@
 #include "qt/QtFonts.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Free faces drawn to Tahoma's widths (Debian's fonts-wine) live outside the font path, so
+// the program loads them itself.
+constexpr const char* TahomaFiles[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+};
+
+struct TStandIns {
+  const char* Family;
+  // Tried in order when the family itself is missing; an unused place is null.
+  const char* Faces[2];
+};
+
+// Liberation Sans is not Tahoma's twin, but the widest read-out and the widest digit still fit
+// in it; Liberation Mono has Courier New's widths. "MS Shell Dlg 2" is Windows' own alias of
+// Tahoma.
+constexpr TStandIns LayoutStandIns[] = {
+    {"Tahoma", {"Liberation Sans", nullptr}},
+    {"MS Shell Dlg 2", {"Tahoma", "Liberation Sans"}},
+    {"Courier New", {"Liberation Mono", nullptr}},
+};
+
+void LoadTahomaFaces() {
+  if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
+  for (const char* path : TahomaFiles)
+    if (QFile::exists(QString::fromLatin1(path)))
+      QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+}
+}  // namespace
+
+void RealiseLayoutFamilies() {
+  static const bool realised = [] {
+    LoadTahomaFaces();
+    for (const TStandIns& standIns : LayoutStandIns) {
+      QStringList faces;
+      for (const char* face : standIns.Faces)
+        if (face != nullptr) faces << QString::fromLatin1(face);
+      QFont::insertSubstitutions(QString::fromLatin1(standIns.Family), faces);
+    }
+    return true;
+  }();
+  static_cast<void>(realised);
+}
+
 QFont LayoutFont(const QString& family, int pixelSize) {
+  RealiseLayoutFamilies();
   QFont font(family);
   font.setPixelSize(pixelSize);
   font.setStyleHint(family.contains(QStringLiteral("Courier"), Qt::CaseInsensitive)
@@ -13,6 +62,7 @@ QFont LayoutFont(const QString& family, int pixelSize) {
 }
 
 QFont ToQFont(const TFont& font, const QFont& fallback) {
+  RealiseLayoutFamilies();
   QFont result = fallback;
   if (!font.Name.empty()) result.setFamily(QString::fromStdString(font.Name));
   // Sizes are points at the 96 dots per inch the layout is drawn for: 8 points is 11 pixels.

@@ -13,8 +13,8 @@
 #include "shell/FormMain.h"
 
 namespace {
-constexpr int BorderWidth = 4;
-constexpr int DigitPanelsWidth = 424;
+// A margin inside the client area that the bars and panels leave free.
+constexpr int ClientMargin = 4;
 constexpr int DefaultFontPixels = 11;
 }  // namespace
 
@@ -24,17 +24,16 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(LayoutFont(QStringLiteral("MS Shell Dlg 2"), DefaultFontPixels));
-  setMinimumSize(MinimumWidth, FixedHeight);
-  setMaximumHeight(FixedHeight);
-  resize(MinimumWidth, FixedHeight);
 
-  setMenuBar(new TMainMenuBar(form.MainMenu, this));
+  auto* menus = new TMainMenuBar(form.MainMenu, this);
+  setMenuBar(menus);
 
   auto* client = new QWidget(this);
   auto* frame = new QVBoxLayout(client);
-  frame->setContentsMargins(BorderWidth, BorderWidth, BorderWidth, BorderWidth);
+  frame->setContentsMargins(ClientMargin, ClientMargin, ClientMargin, ClientMargin);
   frame->setSpacing(0);
-  frame->addWidget(BuildToolBar());
+  QWidget* toolBar = BuildToolBar();
+  frame->addWidget(toolBar);
 
   auto* panelMain = new QWidget(client);
   panelMain->setObjectName(QStringLiteral("PanelMain"));
@@ -43,15 +42,23 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form) {
   sides->setSpacing(0);
   QWidget* digits = BuildDigitPanels();
   digits->setParent(panelMain);
-  digits->setFixedWidth(DigitPanelsWidth);
-  sides->addWidget(digits);
+  sides->addWidget(digits, 0, Qt::AlignTop);
   QWidget* pages = BuildPages();
   pages->setParent(panelMain);
   sides->addWidget(pages, 1);
   frame->addWidget(panelMain, 1);
 
-  frame->addWidget(BuildStatusBar());
+  QWidget* statusBar = BuildStatusBar();
+  frame->addWidget(statusBar);
   setCentralWidget(client);
+
+  // The height that leaves no strip under the digit panels: the page control beside them is
+  // as high as they are.
+  ClientHeight_ = menus->sizeHint().height() + 2 * ClientMargin + toolBar->maximumHeight() +
+                  digits->maximumHeight() + statusBar->maximumHeight();
+  setMinimumSize(MinimumClientWidth, ClientHeight_);
+  setMaximumHeight(ClientHeight_);
+  resize(MinimumClientWidth, ClientHeight_);
 
   Form_.OnFocusRequest = [this] { FocusActiveControl(); };
 }
@@ -59,7 +66,7 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form) {
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 
 void TMainWindow::ShowModelGeometry() {
-  resize(std::max(Form_.Width, MinimumWidth), FixedHeight);
+  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, ClientHeight_);
   move(Form_.Left, Form_.Top);
 }
 
@@ -74,7 +81,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
   }
   Form_.Left = x();
   Form_.Top = y();
-  Form_.Width = width();
+  Form_.Width = width() + 2 * FrameBorder;
   RunHandler([this] { Form_.FormCloseQuery(); });
   event->accept();
 }

@@ -13,14 +13,21 @@ class TMainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int MinimumWidth = 700;
-  static constexpr int FixedHeight = 451;
+  // The model keeps the window's outer width, a Windows frame's: the client area plus a sizing
+  // border at either side. Here the window manager draws the frame, so the window is the
+  // client area that frame would hold.
+  static constexpr int FrameBorder = 4;
+  static constexpr int MinimumOuterWidth = 700;
+  static constexpr int MinimumClientWidth = MinimumOuterWidth - 2 * FrameBorder;
 
   explicit TMainWindow(TFormMain& form);
   ~TMainWindow() override;
 
-  // Puts the window where the model keeps it: its left, top and width.
+  // Puts the window where the model keeps it: its left, top and outer width.
   void ShowModelGeometry();
+  // The fixed height of the client area: the menu bar, the toolbar, the digit panels and the
+  // status bar, inside the client margin.
+  int ClientHeight() const { return ClientHeight_; }
 
  protected:
   // Every close runs the model's close query first; the close is never refused.
@@ -41,4 +48,5 @@ class TMainWindow : public QMainWindow {
   void FocusActiveControl();
 
   TFormMain& Form_;
+  int ClientHeight_ = 0;
 };

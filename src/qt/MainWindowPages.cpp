@@ -24,7 +24,6 @@ QVBoxLayout* PageColumn(QWidget* page) {
 
 QWidget* TMainWindow::BuildPages() {
   auto* pages = new TPageControlWidget(Form_.PageControlMemo, this);
-  pages->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 60px; }"));
 
   auto* output = new QWidget(pages);
   output->setObjectName(QString::fromStdString(Form_.TabSheetOtputMemo.Name()));

@@ -71,6 +71,7 @@ constexpr QRect EditDecPlace(136, 35, 273, 29);
 QWidget* TMainWindow::BuildDigitPanels() {
   auto* panels = new QWidget(this);
   panels->setObjectName(QStringLiteral("PanelDigitsMain"));
+  panels->setFixedSize(PanelsWidth, DecBand.Top + DecBand.Height);
 
   QWidget* bits = BuildDigitPanel(panels, BitsBand.Top, BitsBand.Height, Form_.PanelBits,
                                   Form_.PanelBitsTitle, Form_.PanelBitValue);

@@ -1,11 +1,30 @@
 #include "qt/PageControl.h"
 
+#include <QTabBar>
+
 #include "qt/HandlerGuard.h"
 #include "shell/Controls.h"
+
+namespace {
+constexpr int TabWidth = 60;
+
+// Tabs of one width whatever their captions, as the page control's layout has them.
+class TFixedWidthTabBar : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    return {TabWidth, QTabBar::tabSizeHint(index).height()};
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+}  // namespace
 
 TPageControlWidget::TPageControlWidget(TPageControl& pages, QWidget* parent)
     : QTabWidget(parent), Pages_(pages), Observation_(pages, [this](TChange) { Refresh(); }) {
   setObjectName(QString::fromStdString(pages.Name()));
+  setTabBar(new TFixedWidthTabBar(this));
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (!ShowingModel_ && index >= 0)
       RunHandler([this, index] { Pages_.SetActivePageIndex(index); });

@@ -99,20 +99,23 @@ TEST_F(MainWindowTest, CellsSitInOrderInsideTheirPanels) {
 }
 
 TEST_F(MainWindowTest, WideningGrowsOnlyThePagesAndTheHeightStaysFixed) {
-  EXPECT_EQ(Window().minimumWidth(), 700);
-  EXPECT_EQ(Window().minimumHeight(), 451);
-  EXPECT_EQ(Window().maximumHeight(), 451);
+  // The client area of a window 700 wide at least, whose frame has a 4-pixel border.
+  const int height = Window().ClientHeight();
+  EXPECT_EQ(Window().minimumWidth(), 692);
+  EXPECT_EQ(Window().minimumHeight(), height);
+  EXPECT_EQ(Window().maximumHeight(), height);
   QWidget& digits = Widget("PanelDigitsMain");
   QWidget& pages = Widget("PageControlMemo");
-  Window().resize(700, 451);
+  Window().resize(600, height);
   QApplication::processEvents();
-  const int narrowPages = pages.width();
+  EXPECT_EQ(Window().width(), 692);
+  EXPECT_EQ(pages.width(), 260);
 
-  Window().resize(900, 600);
+  Window().resize(892, height + 100);
   QApplication::processEvents();
-  EXPECT_EQ(Window().height(), 451);
+  EXPECT_EQ(Window().height(), height);
   EXPECT_EQ(digits.width(), 424);
-  EXPECT_EQ(pages.width(), narrowPages + 200);
+  EXPECT_EQ(pages.width(), 460);
   EXPECT_EQ(Widget("Bit63").mapTo(&digits, QPoint()), QPoint(8, 38));
 }
 
@@ -215,12 +218,13 @@ TEST_F(MainWindowTest, ACloseDuringAHandlerWaitsUntilTheHandlerHasReturned) {
   QTRY_VERIFY(!Form().App().Created());
 }
 
+// The model keeps the outer width, a frame's border at either side of the client area.
 TEST_F(MainWindowTest, CloseBoxRunsTheCloseQueryWithTheWindowsPlace) {
-  Window().resize(812, 451);
+  Window().resize(812, Window().ClientHeight());
   QApplication::processEvents();
   EXPECT_TRUE(Window().close());
   EXPECT_FALSE(Form().App().Created());
-  EXPECT_EQ(Form().Width, 812);
+  EXPECT_EQ(Form().Width, 820);
 }
 
 }  // namespace

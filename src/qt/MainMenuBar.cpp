@@ -1,30 +1,12 @@
 #include "qt/MainMenuBar.h"
 
-#include <QApplication>
-#include <QStyle>
-
 #include "qt/HandlerGuard.h"
 #include "qt/MenuCaption.h"
+#include "qt/MenuIcons.h"
 #include "shell/Controls.h"
 
 namespace {
-struct TMenuIcon {
-  const char* Item;
-  QStyle::StandardPixmap Picture;
-};
-
-constexpr TMenuIcon MenuIcons[] = {
-    {"mmExit", QStyle::SP_DialogCloseButton},       {"smcCopy", QStyle::SP_FileDialogContentsView},
-    {"smcFont", QStyle::SP_FileDialogDetailedView}, {"mmHelpTopics", QStyle::SP_DialogHelpButton},
-    {"mmDonate", QStyle::SP_DialogYesButton},       {"mmMailingList", QStyle::SP_DirHomeIcon},
-    {"mmAbout", QStyle::SP_MessageBoxInformation},
-};
-
-QIcon IconOf(const TMenuItem& item) {
-  for (const TMenuIcon& icon : MenuIcons)
-    if (item.Name() == icon.Item) return QApplication::style()->standardIcon(icon.Picture);
-  return {};
-}
+QIcon IconOf(const TMenuItem& item) { return MenuIcon(item.Name()); }
 
 // Checkable only while checked: an item that is not checked shows no empty box.
 void ShowState(QAction& action, const TMenuItem& item) {

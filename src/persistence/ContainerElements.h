@@ -33,7 +33,8 @@ class TContainerElements {
   static std::optional<quint32> ReadUnsignedInteger(TByteCursor& cursor);
 
   // A text in its UTF-16 form or in an 8-bit form (1D empty; 1E to 21 with 1 to 4 length
-  // bytes, then the 8-bit bytes). On failure the text holds what arrived before the bytes ran
-  // out: the whole code units of a UTF-16 text, the bytes of an 8-bit one.
+  // bytes, then that many bytes of 8-bit text, see TEightBitText). A UTF-16 text of an odd
+  // byte length leaves out its last byte. When the bytes end inside the text, it holds what
+  // arrived: the whole code units of a UTF-16 text, the decoded bytes of an 8-bit one.
   static bool ReadText(TByteCursor& cursor, QString& text);
 };

@@ -22,10 +22,16 @@ void Type(THarness& harness, const std::string& keys) {
   TEditBox& edit = harness.Form.EditDec;
   for (const char typed : keys) {
     const char key = edit.KeyPress(typed);
-    if (key == TDecDigits::Backspace)
+    if (key == TDecDigits::Backspace) {
       edit.SetText(EditedText(edit, "", true));
-    else if (key != 0)
-      edit.SetText(EditedText(edit, std::string(1, key), false));
+    } else if (key != 0) {
+      // A key typed over the same character leaves the text as it was, but the selection
+      // is gone and the caret stands after the key.
+      const std::string edited = EditedText(edit, std::string(1, key), false);
+      const int caret = edit.SelStart() + 1;
+      edit.SetText(edited);
+      if (edit.Text() == edited) edit.SetSelection(caret, 0);
+    }
     edit.KeyUp(typed, false);
   }
 }

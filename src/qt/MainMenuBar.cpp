@@ -1,8 +1,11 @@
 #include "qt/MainMenuBar.h"
 
+#include <QCoreApplication>
+
 #include "qt/HandlerGuard.h"
 #include "qt/MenuCaption.h"
 #include "qt/MenuIcons.h"
+#include "qt/MenuShortcutPriority.h"
 #include "shell/Controls.h"
 
 namespace {
@@ -26,6 +29,8 @@ TMainMenuBar::TMainMenuBar(const std::vector<TMenuItem*>& menus, QWidget* parent
     Observe(*top, *menu->menuAction());
     AddItems(*menu, top->Items);
   }
+  QCoreApplication::instance()->installEventFilter(
+      new TMenuShortcutPriority(*parent->window(), Shortcuts_));
 }
 
 TMainMenuBar::~TMainMenuBar() = default;
@@ -50,9 +55,11 @@ void TMainMenuBar::AddItems(QMenu& menu, const std::vector<TMenuItem*>& items) {
 void TMainMenuBar::AddItem(QMenu& menu, TMenuItem& item) {
   QAction* action = menu.addAction(IconOf(item), MenuCaption(item.Caption()));
   action->setObjectName(QString::fromStdString(item.Name()));
-  if (!item.ShortCut.empty())
+  if (!item.ShortCut.empty()) {
     action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.ShortCut),
                                                  QKeySequence::PortableText));
+    Shortcuts_.append(action->shortcut());
+  }
   connect(action, &QAction::triggered, this, [action, &item] {
     RunHandler([&item] { item.Click(); });
     ShowState(*action, item);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QMenuBar>
 #include <memory>
 #include <vector>
@@ -10,6 +12,7 @@ class TMenuItem;
 
 // The window's menu bar, built from the model's menu tree. Choosing an item clicks the model's
 // item; enabled state and check marks always show the model's flags, never Qt's own toggling.
+// The items' shortcuts work wherever the focus is in the window.
 class TMainMenuBar : public QMenuBar {
   Q_OBJECT
 
@@ -23,4 +26,5 @@ class TMainMenuBar : public QMenuBar {
   void Observe(TMenuItem& item, QAction& action);
 
   std::vector<std::unique_ptr<TControlObservation>> Observations_;
+  QList<QKeySequence> Shortcuts_;
 };

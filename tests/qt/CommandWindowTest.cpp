@@ -1,0 +1,134 @@
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <functional>
+#include <string>
+
+#include "ProgramFixture.h"
+#include "qt/MainWindow.h"
+#include "shell/UnitMain.h"
+
+namespace {
+
+class CommandWindowTest : public TProgramFixture {
+ protected:
+  CommandWindowTest() {
+    Window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  }
+
+  QAction& Action(const char* name) {
+    auto* action = Window().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return *action;
+  }
+};
+
+// A text field that claims every key for itself, as the desktop's text key bindings make the
+// edit box and the memos claim Ctrl+U, Ctrl+D or Ctrl+H on a real X11 session.
+class TGreedyField : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+};
+
+struct TShortcutCase {
+  const char* Keys;
+  std::function<bool(TFormMain&)> Done;
+};
+
+// Each key of the menu reaches its command, whether the focus is in the decimal box, the notes,
+// the output log or a field that would keep every key: the text widgets never keep those keys
+// for their own editing.
+TEST_F(CommandWindowTest, EveryShortcutReachesItsCommandFromAnywhereInTheWindow) {
+  const TShortcutCase cases[] = {
+      {"F5", [](TFormMain& f) { return f.EditDec.Text() == "0"; }},
+      {"F6", [](TFormMain& f) { return f.EditDec.Text() == "255"; }},
+      {"F7", [](TFormMain& f) { return f.EditDec.Text() == "0"; }},
+      {"Ctrl+S", [](TFormMain& f) { return f.mmSignedNumber.Checked(); }},
+      {"Ctrl+U", [](TFormMain& f) { return f.mmUnSignedNumber.Checked(); }},
+      {"Ctrl+H", [](TFormMain& f) { return f.mmOutputHex.Checked(); }},
+      {"Ctrl+O", [](TFormMain& f) { return f.mmOutputOct.Checked(); }},
+      {"Ctrl+D", [](TFormMain& f) { return f.mmOutputDec.Checked(); }},
+  };
+  auto* greedy = new TGreedyField(Window().centralWidget());
+  greedy->setObjectName(QStringLiteral("GreedyField"));
+  for (const char* focus : {"EditDec", "MemoNotes", "MemoOut", "GreedyField"}) {
+    QWidget& target = Widget(focus);
+    Form().PageControlMemo.SetActivePageIndex(std::string(focus) == "MemoNotes" ? 1 : 0);
+    target.setFocus();
+    for (const TShortcutCase& c : cases) {
+      SCOPED_TRACE(std::string(focus) + " " + c.Keys);
+      const QKeySequence keys(QString::fromLatin1(c.Keys));
+      const QKeyCombination key = keys[0];
+      QTest::keyClick(&target, key.key(), key.keyboardModifiers());
+      EXPECT_TRUE(c.Done(Form()));
+    }
+    Form().mmSetAllBits.Click();
+  }
+  EXPECT_EQ(Form().EditDec.Text(), "255") << "the keys typed no text into the box";
+  EXPECT_TRUE(greedy->text().isEmpty());
+}
+
+TEST_F(CommandWindowTest, SetBitsPaneLooksPressedOnlyWhileHeldAndSetsTheValueOnTheClick) {
+  Form().mmClearAllBits.Click();
+  QWidget& pane = Widget("BtnSetBits");
+  const QImage flat = pane.grab().toImage();
+  QTest::mousePress(&pane, Qt::LeftButton);
+  EXPECT_EQ(Form().BtnSetBits.FrameStyle(), TFrameStyle::ButtonDown);
+  EXPECT_NE(pane.grab().toImage(), flat);
+  EXPECT_EQ(Form().EditDec.Text(), "0");
+  QTest::mouseRelease(&pane, Qt::LeftButton);
+  EXPECT_EQ(Form().BtnSetBits.FrameStyle(), TFrameStyle::Flat);
+  EXPECT_EQ(pane.grab().toImage(), flat);
+  EXPECT_EQ(Form().EditDec.Text(), "255");
+}
+
+TEST_F(CommandWindowTest, ActivePanesFillWithTheToolTipColour) {
+  const QColor toolTip = QGuiApplication::palette().color(QPalette::ToolTipBase);
+  EXPECT_TRUE(Paints(Widget("Btn8Bit"), toolTip));
+  EXPECT_FALSE(Paints(Widget("Btn16Bit"), toolTip));
+  QTest::mouseClick(&Widget("Btn16Bit"), Qt::LeftButton);
+  EXPECT_TRUE(Paints(Widget("Btn16Bit"), toolTip));
+  EXPECT_FALSE(Paints(Widget("Btn8Bit"), toolTip));
+}
+
+TEST_F(CommandWindowTest, CopiesReachTheSystemClipboard) {
+  Action("mmCopyHexadecimal").trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("FF"));
+  Action("mmCopyBinary").trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("11111111"));
+}
+
+TEST_F(CommandWindowTest, ModeItemsShowTheirCheckMarks) {
+  EXPECT_TRUE(Action("mm8BitWidth").isChecked());
+  EXPECT_FALSE(Action("mm16BitWidth").isChecked());
+  Action("mm16BitWidth").trigger();
+  EXPECT_TRUE(Action("mm16BitWidth").isChecked());
+  EXPECT_FALSE(Action("mm8BitWidth").isChecked());
+  Action("mmWordWrapNotes").trigger();
+  EXPECT_FALSE(Action("mmWordWrapNotes").isChecked());
+}
+
+TEST_F(CommandWindowTest, HelpTopicsOpensTheUserGuide) {
+  Form().HelpFile = QStringLiteral(QUORVEL_PROGRAM_FOLDER "/quorvel.chm");
+  Action("mmHelpTopics").trigger();
+  auto* browser = Window().findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  EXPECT_TRUE(browser->window()->isVisible());
+  EXPECT_TRUE(browser->source().toLocalFile().endsWith(QStringLiteral("/welcome.htm")));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -54,6 +55,9 @@ void TQtPlatform::ShowWarning(const std::string& message) {
 bool TQtPlatform::ExecuteFontDialog(TFontDialog& dialog) {
   QFont initial = ToQFont(dialog.Font, QApplication::font());
   if (dialog.Font.Size > 0) initial.setPointSize(dialog.Font.Size);
+  // The dialog lists installed families only: it starts on the face that stands in for a
+  // name the system lacks ("Courier New"), not on the first family of its list.
+  initial.setFamily(QFontInfo(initial).family());
   QFontDialog::FontDialogOptions options;
   if (dialog.FixedPitchOnly) options |= QFontDialog::MonospacedFonts;
   bool confirmed = false;

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QClipboard>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -120,6 +122,29 @@ TEST_F(CommandWindowTest, ModeItemsShowTheirCheckMarks) {
   EXPECT_FALSE(Action("mm8BitWidth").isChecked());
   Action("mmWordWrapNotes").trigger();
   EXPECT_FALSE(Action("mmWordWrapNotes").isChecked());
+}
+
+// The output font is chosen among fixed-pitch fonts only, the notes font among all; both
+// dialogs start from the memo's font, and cancelling keeps it.
+TEST_F(CommandWindowTest, FontDialogsOfferTheRightFontsAndCancelKeepsTheFont) {
+  for (const char* item : {"mmOutputFont", "mmNotesFont"}) {
+    SCOPED_TRACE(item);
+    const bool output = std::string(item) == "mmOutputFont";
+    const TFont before = output ? Form().MemoOut.Font() : Form().MemoNotes.Font();
+    bool seen = false;
+    WhenModalShows([&](QWidget& modal) {
+      auto* dialog = qobject_cast<QFontDialog*>(&modal);
+      ASSERT_NE(dialog, nullptr);
+      seen = true;
+      EXPECT_EQ(dialog->testOption(QFontDialog::MonospacedFonts), output);
+      EXPECT_EQ(dialog->currentFont().family(),
+                QFontInfo(Widget(output ? "MemoOut" : "MemoNotes").font()).family());
+      dialog->reject();
+    });
+    Action(item).trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(output ? Form().MemoOut.Font() : Form().MemoNotes.Font(), before);
+  }
 }
 
 TEST_F(CommandWindowTest, HelpTopicsOpensTheUserGuide) {

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QList>
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -74,4 +75,18 @@ bool TUtils::IsIntegerText(const std::string& text) {
   const auto firstChecked = codePoints.begin() + (text[0] == '-' ? 1 : 0);
   return std::all_of(firstChecked, codePoints.end(),
                      [](uint code) { return QChar::isDigit(static_cast<char32_t>(code)); });
+}
+
+std::optional<std::int64_t> TUtils::ToInteger(const std::string& text, std::int64_t lowest,
+                                              std::int64_t highest) {
+  // from_chars takes a "-" but no "+", and no other sign may follow the one taken here.
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  if (first == last || *first == '+' || (*first == '-' && first != text.data()))
+    return std::nullopt;
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || value < lowest || value > highest) return std::nullopt;
+  return value;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
+
+struct TFont;
 
 // Text helpers shared across the program. Positions count from 1, and a count of 0 or less
 // means no characters, so callers need no bounds checks of their own.
@@ -31,4 +35,18 @@ class TUtils {
   // A lone "-" passes too. Digits are classified by Unicode, so a decimal digit of another
   // script passes here although the conversion from decimal rejects it.
   static bool IsIntegerText(const std::string& text);
+
+  // The value of a decimal integer: an optional "+" or "-" and ASCII digits, nothing else.
+  // Nothing for any other text, or when the value lies outside lowest..highest.
+  static std::optional<std::int64_t> ToInteger(const std::string& text, std::int64_t lowest,
+                                               std::int64_t highest);
+
+  // The font as one line of text, as the settings file keeps it:
+  // "Courier New", 8, [Bold|Italic], [clWindowText]. A colour without a name is written as "$"
+  // and its 8 hexadecimal digits.
+  static std::string FontToText(const TFont& font);
+  // Takes a font text apart at its commas; each part changes the font at once: the name, the
+  // size, the colour, then the styles. A part that does not read ends the work silently and
+  // leaves the changes made before it. A blank text changes nothing. Returns the font.
+  static TFont& TextToFont(const std::string& text, TFont& font);
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "TextCases.h"
@@ -116,6 +118,38 @@ TEST(TextHelpers, IsIntegerText) {
   };
   for (const TIntegerCase& row : cases)
     EXPECT_EQ(U::IsIntegerText(row.Text), row.Expected) << row.Name;
+}
+
+TEST(TextHelpers, ToInteger) {
+  struct TValueCase {
+    const char* Name;
+    std::string Text;
+    std::optional<std::int64_t> Expected;
+  };
+  constexpr std::int64_t Lowest = -128;
+  constexpr std::int64_t Highest = 127;
+  const TValueCase cases[] = {
+      {"zero", "0", 0},
+      {"plus sign", "+5", 5},
+      {"minus sign", "-5", -5},
+      {"leading zeros", "007", 7},
+      {"lowest", "-128", -128},
+      {"highest", "127", 127},
+      {"below the range", "-129", std::nullopt},
+      {"above the range", "128", std::nullopt},
+      {"beyond 64 bits", "99999999999999999999999", std::nullopt},
+      {"empty", "", std::nullopt},
+      {"lone sign", "-", std::nullopt},
+      {"two signs", "+-1", std::nullopt},
+      {"minus then plus", "-+1", std::nullopt},
+      {"leading space", " 1", std::nullopt},
+      {"trailing space", "1 ", std::nullopt},
+      {"fraction", "1.0", std::nullopt},
+      {"hexadecimal", "0x1F", std::nullopt},
+      {"Arabic-Indic digits", "\u0661", std::nullopt},
+  };
+  for (const TValueCase& row : cases)
+    EXPECT_EQ(U::ToInteger(row.Text, Lowest, Highest), row.Expected) << row.Name;
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ TDataPath::TDataPath(TObjectGraph& app)
 
 QString TDataPath::Resolve(const QString& applicationDataFolder, const QString& executableFolder) {
   const QString fallback = WithSeparator(executableFolder);
-  if (applicationDataFolder.isEmpty() || !QFileInfo(applicationDataFolder).isDir()) return fallback;
+  if (applicationDataFolder.isEmpty()) return fallback;
+  // A fresh account may lack the data folder itself (~/.local/share); it is made with every
+  // missing parent, since an installed program cannot write beside its executable.
   const QString candidate = WithSeparator(applicationDataFolder) + QStringLiteral("Quorvel/");
   if (QDir().mkpath(candidate) && QFileInfo(candidate).isDir()) return candidate;
   return fallback;

@@ -5,8 +5,8 @@
 struct TObjectGraph;
 
 // The folder that holds the settings and notes files: the per-user data folder followed by
-// "Quorvel/", created when missing; the program's own folder when there is no data folder or
-// the sub-folder cannot be created. Worked out once, at creation.
+// "Quorvel/", created with every missing parent; the program's own folder only when the
+// desktop names no data folder or the folder cannot be created. Worked out once, at creation.
 class TDataPath {
  public:
   explicit TDataPath(TObjectGraph& app);

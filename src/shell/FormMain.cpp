@@ -3,7 +3,6 @@
 #include "panels/DecDigits.h"
 #include "shell/Actions.h"
 #include "shell/EventBinding.h"
-#include "shell/FirstRunDefaults.h"
 #include "shell/Platform.h"
 
 TFormMain::TFormMain(TPlatform& platform) : App_(platform, *this) {
@@ -68,7 +67,6 @@ void TFormMain::FocusControl(TControl& control) {
 
 void TFormMain::FormCreate() {
   App_.Create();
-  ApplyFirstRunDefaults(App_);
   BindEvents(App_);
   HelpFile = Platform().ExecutableFolder() + QStringLiteral("quorvel.chm");
   App_.DecDigits->DecChange(EditDec);

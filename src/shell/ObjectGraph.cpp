@@ -2,6 +2,7 @@
 
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
+#include "persistence/UnitPersistence.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -32,9 +33,11 @@ void TObjectGraph::Create() {
   CreateOne(DecDigits, "TDecDigits");
   CreateOne(Values, "TValues");
   CreateOne(MemoOutput, "TMemoOutput");
+  CreateOne(Persistence, "TPersistence");
 }
 
 void TObjectGraph::Destroy() {
+  DestroyOne(Persistence, "TPersistence");
   DestroyOne(Actions, "TActions");
   DestroyOne(DataPath, "TDataPath");
   DestroyOne(BitDigits, "TBitDigits");

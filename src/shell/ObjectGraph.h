@@ -14,6 +14,7 @@ class TOctDigits;
 class TDecDigits;
 class TValues;
 class TMemoOutput;
+class TPersistence;
 
 // The program-wide references: one instance of each controller, created when the window is
 // created and held until it closes. Every controller reaches the window and the others
@@ -40,6 +41,9 @@ struct TObjectGraph {
   std::unique_ptr<TDecDigits> DecDigits;
   std::unique_ptr<TValues> Values;
   std::unique_ptr<TMemoOutput> MemoOutput;
+  // Last to be created, as it loads the settings through the others; first to go, as it saves
+  // them while the others still exist.
+  std::unique_ptr<TPersistence> Persistence;
 
   // Told "create <class>" and "destroy <class>" as the graph is built and torn down.
   std::function<void(const std::string&)> Trace;

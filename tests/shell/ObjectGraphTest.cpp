@@ -8,17 +8,17 @@ TEST(ObjectGraph, IsCreatedInOrderAndTornDownPersistenceFirst) {
   harness.App.Trace = [&](const std::string& event) { trace.push_back(event); };
 
   harness.Form.FormCreate();
-  EXPECT_EQ(trace,
-            (std::vector<std::string>{"create TDataPath", "create TActions", "create TBitDigits",
-                                      "create THexDigits", "create TOctDigits", "create TDecDigits",
-                                      "create TValues", "create TMemoOutput"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "create TDataPath", "create TActions", "create TBitDigits",
+                       "create THexDigits", "create TOctDigits", "create TDecDigits",
+                       "create TValues", "create TMemoOutput", "create TPersistence"}));
 
   trace.clear();
   EXPECT_TRUE(harness.Form.FormCloseQuery());
-  EXPECT_EQ(trace, (std::vector<std::string>{"destroy TActions", "destroy TDataPath",
-                                             "destroy TBitDigits", "destroy THexDigits",
-                                             "destroy TOctDigits", "destroy TDecDigits",
-                                             "destroy TValues", "destroy TMemoOutput"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{
+                       "destroy TPersistence", "destroy TActions", "destroy TDataPath",
+                       "destroy TBitDigits", "destroy THexDigits", "destroy TOctDigits",
+                       "destroy TDecDigits", "destroy TValues", "destroy TMemoOutput"}));
 }
 
 TEST(ObjectGraph, ControllersStartWithTheirDocumentedFields) {

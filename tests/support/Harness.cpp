@@ -2,9 +2,11 @@
 
 THarness::THarness() : THarness(true) {}
 
-THarness::THarness(bool start)
-    : FormPtr([this] {
-        Platform.DataFolder = Folder.path();
+THarness::THarness(bool start) : THarness(QString(), start) {}
+
+THarness::THarness(const QString& dataFolder, bool start)
+    : FormPtr([this, &dataFolder] {
+        Platform.DataFolder = dataFolder.isEmpty() ? Folder.path() : dataFolder;
         Platform.ProgramFolder = Folder.path() + "/program/";
         return std::make_unique<TFormMain>(Platform);
       }()),

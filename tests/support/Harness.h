@@ -16,6 +16,9 @@ class THarness {
  public:
   THarness();
   explicit THarness(bool start);
+  // On a data folder that the test keeps, so that files put there before the start, or left
+  // by an earlier harness, are the ones the program reads.
+  THarness(const QString& dataFolder, bool start);
 
   TFakePlatform Platform;
   QTemporaryDir Folder;

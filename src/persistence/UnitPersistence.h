@@ -1,0 +1,4 @@
+#pragma once
+
+#include "persistence/Persistence.h"
+#include "persistence/SettingsContainer.h"

@@ -7,7 +7,7 @@ JOBS := $(shell nproc)
 HEADLESS := QT_QPA_PLATFORM=offscreen
 
 .DEFAULT_GOAL := build
-.PHONY: deps configure build run test bench asan-configure asan-build asan-test fuzz
+.PHONY: deps configure build run test bench package asan-configure asan-build asan-test fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +28,12 @@ test: build
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel_bench
 	./build/bench/quorvel_bench
+
+# The Debian package of the program, build/quorvel_<version>_<arch>.deb. Only what it installs
+# is built; cpack reads the program's library dependencies with dpkg-shlibdeps.
+package: configure
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel quorvel_compressed_docs
+	cd build && cpack -G DEB
 
 asan-configure: deps
 	cmake --preset $(ASAN_PRESET)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, test and benchmark Quorvel (and, with the
-# argument fuzz, to fuzz it).
+# Installs the Debian packages needed to build, test, benchmark and package Quorvel (and, with
+# the argument fuzz, to fuzz it).
 # Does nothing, and prints nothing, when all of them are already installed.
 set -euo pipefail
 
@@ -16,6 +16,8 @@ packages=(
   # program from fonts-wine's folder) and Courier New (Liberation Mono); the widget tests
   # check that no text is cut with them.
   fonts-wine fonts-liberation2
+  # `make package`: dpkg-shlibdeps reads the program's library dependencies, with file.
+  dpkg-dev file
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

@@ -25,9 +25,12 @@ run: configure
 test: build
 	$(HEADLESS) ctest --preset $(PRESET) -j $(JOBS)
 
+# The score: start-up and memory against a bare Qt window under Xvfb, click costs, number
+# routines against machine arithmetic; each figure with its target.
 bench: configure
-	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel_bench
-	./build/bench/quorvel_bench
+	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel quorvel_bench \
+	  quorvel_bare_window quorvel_map_timer
+	python3 bench/run-bench.py build
 
 # The Debian package of the program, build/quorvel_<version>_<arch>.deb. Only what it installs
 # is built; cpack reads the program's library dependencies with dpkg-shlibdeps.

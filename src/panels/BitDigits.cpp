@@ -83,7 +83,7 @@ std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
 
 void TBitDigits::BitMouseEnter(TMaStaticText& cell) {
   TFormMain& form = *App.FormMain;
-  form.FocusControl(form.PanelDec);
+  TakeFocusOffEntry();
   cell.SetFontColor(clRed);
   form.PanelBitValue.SetCaption(ReadOut(cell));
   ToggleBitMark(cell.Tag);

@@ -51,7 +51,7 @@ std::string TGroupDigits::Digits(bool enabledOnly) const {
 
 void TGroupDigits::Enter(TMaStaticText& cell) {
   TFormMain& form = *App.FormMain;
-  form.FocusControl(form.PanelDec);
+  TakeFocusOffEntry();
   if (form.EditDec.Text().empty()) form.EditDec.SetText("0");
 
   cell.SetFontColor(clRed);
@@ -84,10 +84,12 @@ void TGroupDigits::Leave(TMaStaticText& cell) {
   if (Kind.ScrollOnLeave && form.mmAutoScroll.Checked()) form.MemoOut.ScrollCaretIntoView();
 }
 
-void TGroupDigits::Step(TMaStaticText& cell) {
+void TGroupDigits::Step(TMaStaticText& cell) { StepDigit(cell, App.Platform.IsShiftDown()); }
+
+void TGroupDigits::StepDigit(TMaStaticText& cell, bool down) {
   const int maxVal = cell.MaxVal;
   int value = cell.CurrentVal;
-  if (App.Platform.IsShiftDown())
+  if (down)
     value = value <= 0 || value > maxVal ? maxVal : value - 1;
   else
     value = value >= maxVal ? 0 : value + 1;

@@ -39,12 +39,15 @@ class TGroupDigits : public TCommon {
   TMaStaticText* CellAt(int index) const;
   // The number of enabled cells.
   int EnabledCount() const;
+  // Steps the digit up, or down when asked, wrapping within 0 to MaxVal; the value is written
+  // from the enabled cells only, so the bits above the width stay as they are. The cell is
+  // taken to be in the hover state, which the step renews.
+  void StepDigit(TMaStaticText& cell, bool down);
 
  protected:
   void Enter(TMaStaticText& cell);
   void Leave(TMaStaticText& cell);
-  // Steps the digit up, or down while Shift is held, wrapping within 0 to MaxVal; the value is
-  // written from the enabled cells only, so the bits above the width stay as they are.
+  // A click steps the digit down while Shift is held at that moment, else up.
   void Step(TMaStaticText& cell);
   // Remembers the cell, makes the other panel forget its own, and enables the digits up to the
   // cell's MaxVal; the menu then opens at the pointer.

@@ -14,8 +14,7 @@ class TPopupMenu;
 class TMaStaticText : public TControl {
  public:
   using TEvent = std::function<void(TMaStaticText& sender)>;
-  using TDragOverEvent =
-      std::function<void(TMaStaticText& sender, TControl& source, bool& accept)>;
+  using TDragOverEvent = std::function<void(TMaStaticText& sender, TControl& source, bool& accept)>;
   using TDragDropEvent = std::function<void(TMaStaticText& sender, TControl& source)>;
   using TContextPopupEvent = std::function<void(TMaStaticText& sender, bool& handled)>;
 
@@ -40,6 +39,8 @@ class TMaStaticText : public TControl {
   std::array<TMaStaticText*, 3> OctBit{};
   TPopupMenu* PopupMenu = nullptr;
   bool StartsDrag = true;
+  // The cell holds the keyboard focus; the pointer coming over a cell then leaves it there.
+  bool KeyboardFocus = false;
 
   TEvent OnMouseEnter;
   TEvent OnMouseLeave;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "panels/CellHover.h"
+
+class TFormMain;
+class TMaStaticText;
+
+// The digit cells driven from the keyboard. The focus moves among the enabled cells of one
+// panel; Tab enters a panel at one cell. The keys act through the handlers the pointer uses:
+// Space or Enter is a click, a typed digit is a choice from the cell's pop-up menu, and the
+// focused cell is hovered as the cell under the pointer is.
+class TCellKeyboard {
+ public:
+  enum class TMove { Left, Right, Up, Down, Home, End };
+  enum class TDigitKey {
+    NotADigit,  // the key is not a digit of the cell's base, or the cell takes no digits
+    Refused,    // a digit above the cell's MaxVal: nothing changes
+    Set,
+  };
+
+  explicit TCellKeyboard(TFormMain& form);
+
+  // The enabled cell that a move from cell lands on, skipping disabled cells; null when the
+  // move leads nowhere. Left and Right go along a row (the bit panel has two), Up and Down
+  // between the two bit rows, Home and End to the ends of the row.
+  TMaStaticText* Neighbour(const TMaStaticText& cell, TMove move) const;
+  // Whether Tab enters cell's panel at cell: the cell that last held the focus while it is
+  // enabled, else the panel's first enabled cell.
+  bool IsTabStop(const TMaStaticText& cell) const;
+
+  void FocusIn(TMaStaticText& cell);
+  void FocusOut(TMaStaticText& cell);
+  // Space or Enter: the click on a bit cell; on a hexadecimal or octal cell a step up, or down
+  // when asked (Shift held with the key).
+  void Activate(TMaStaticText& cell, bool down);
+  // A typed character on the focused cell: a digit up to the cell's MaxVal is chosen as from
+  // the pop-up menu; the cell stays hovered and shows it.
+  TDigitKey TypeDigit(TMaStaticText& cell, char key);
+
+  TCellHover Hover;
+
+ private:
+  enum class TPanelKind { Bits, Hexadecimal, Octal, None };
+  TPanelKind PanelOf(const TMaStaticText& cell) const;
+  // The row that holds cell, left to right; empty for a cell of no panel.
+  std::vector<TMaStaticText*> RowOf(const TMaStaticText& cell) const;
+  // All cells of the panel, in the order Tab looks for the first enabled one.
+  std::vector<TMaStaticText*> PanelCells(TPanelKind panel) const;
+
+  TFormMain& Form_;
+  // The cell of each panel that last held the focus: bits, hexadecimal, octal.
+  std::array<const TMaStaticText*, 3> LastFocused_{};
+};

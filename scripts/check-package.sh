@@ -44,7 +44,7 @@ missing=$(comm -23 <(printf '%s\n' "${expected[@]}" | sort) \
 [[ -z "$unexpected" ]] || fail "not expected in the package:"$'\n'"$unexpected"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in fonts-wine fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+for package in fonts-wine fonts-liberation2 libqt6gui6 libqt6widgets6 libc6; do
   [[ ",$depends," == *[\ ,]"$package"[\ ,\(]* ]] || fail "Depends lacks $package: $depends"
 done
 

@@ -1,12 +1,16 @@
 #include "qt/CellWidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
+#include "panels/CellKeyboard.h"
 #include "panels/MaStaticText.h"
 #include "qt/HandlerGuard.h"
 #include "qt/PopupMenuView.h"
@@ -17,23 +21,61 @@ namespace {
 constexpr int CellFontPixels = 19;
 }
 
-TCellWidget::TCellWidget(TMaStaticText& cell, std::function<void()> popupClosed, QWidget* parent)
+TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
+                         std::function<void()> popupClosed, QWidget* parent)
     : QWidget(parent),
       Cell_(cell),
+      Keyboard_(keyboard),
       PopupClosed_(std::move(popupClosed)),
       Observation_(cell, [this](TChange) { Refresh(); }) {
   setObjectName(QString::fromStdString(cell.Name()));
   setFont(LayoutFont(QStringLiteral("Tahoma"), CellFontPixels));
   setCursor(Qt::PointingHandCursor);
   Refresh();
+  RefreshTabStop();
 }
 
 void TCellWidget::Refresh() {
-  Text_ = QString::fromStdString(Cell_.Caption());
+  const QString text = QString::fromStdString(Cell_.Caption());
+  if (text != Text_) AnnounceValue(text);
+  Text_ = text;
   TextColor_ = ToQColor(Cell_.FontColor());
   setToolTip(QString::fromStdString(Cell_.Hint()));
+  const bool enabledChanged = isEnabled() != Cell_.Enabled();
   setEnabled(Cell_.Enabled());
+  // A width change moves the first enabled cell of a panel, and with it the panel's tab stop.
+  if (enabledChanged) RefreshTabStops();
   update();
+}
+
+void TCellWidget::AnnounceValue(const QString& text) {
+  QAccessibleValueChangeEvent valueChanged(this, text);
+  QAccessible::updateAccessibility(&valueChanged);
+  // A bit cell is a check box to assistive tools: its value is its checked state.
+  if (Cell_.MaxVal == 0) {
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent stateChanged(this, checked);
+    QAccessible::updateAccessibility(&stateChanged);
+  }
+}
+
+void TCellWidget::ClickForAssistiveTool() {
+  // The cell is hovered for the click's length, as under the pointer, so that the click's
+  // renewal of the hover finds it in place and its end leaves nothing marked.
+  RunHandler([this] {
+    Keyboard_.Hover.PointerEntered(Cell_);
+    Cell_.DropFrom(Cell_);
+    Keyboard_.Hover.PointerLeft(Cell_);
+  });
+}
+
+void TCellWidget::RefreshTabStop() {
+  setFocusPolicy(Keyboard_.IsTabStop(Cell_) ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TCellWidget::RefreshTabStops() {
+  for (TCellWidget* cell : window()->findChildren<TCellWidget*>()) cell->RefreshTabStop();
 }
 
 void TCellWidget::paintEvent(QPaintEvent*) {
@@ -42,6 +84,10 @@ void TCellWidget::paintEvent(QPaintEvent*) {
   if (Cell_.Enabled()) {
     painter.setPen(TextColor_);
     painter.drawText(rect(), alignment, Text_);
+    if (hasFocus()) {
+      painter.setPen(palette().color(QPalette::Highlight));
+      painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     return;
   }
   // Greyed the way a disabled caption is drawn: etched, a light copy under a grey one.
@@ -91,9 +137,7 @@ void TCellWidget::mouseReleaseEvent(QMouseEvent* event) {
 void TCellWidget::enterEvent(QEnterEvent*) { PointerEntered(); }
 
 void TCellWidget::PointerEntered() {
-  if (Hovered_) return;
-  Hovered_ = true;
-  RunHandler([this] { Cell_.MouseEnter(); });
+  RunHandler([this] { Keyboard_.Hover.PointerEntered(Cell_); });
 }
 
 void TCellWidget::leaveEvent(QEvent*) {
@@ -101,34 +145,116 @@ void TCellWidget::leaveEvent(QEvent*) {
 }
 
 void TCellWidget::PointerLeft() {
-  if (!Hovered_) return;
-  Hovered_ = false;
-  RunHandler([this] { Cell_.MouseLeave(); });
+  RunHandler([this] { Keyboard_.Hover.PointerLeft(Cell_); });
 }
 
 bool TCellWidget::PointerOver() const { return QApplication::widgetAt(QCursor::pos()) == this; }
 
 void TCellWidget::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
+  // The menu key opens the menu from keyPressEvent, at the cell.
+  if (event->reason() != QContextMenuEvent::Keyboard) OpenMenu(event->globalPos(), false);
+}
+
+void TCellWidget::OpenMenu(const QPoint& globalPosition, bool fromKeyboard) {
   TPopupMenu* menu = nullptr;
   RunHandler([this, &menu] { menu = Cell_.ContextPopup(); });
   if (menu == nullptr) return;
 
   const QPointer<TCellWidget> self(this);
   MenuOpen_ = true;
-  TMenuItem* chosen = ExecPopupMenu(*menu, event->globalPos(), this, [this] {
-    // The closed notice ends this cell's hover in the model; a later leave must not end it a
+  TMenuItem* chosen = ExecPopupMenu(*menu, globalPosition, this, [this] {
+    // The closed notice ends this cell's hover in the model; the hover must not end it a
     // second time, or it would toggle the cell's log mark back on.
-    Hovered_ = false;
     if (PopupClosed_) RunHandler(PopupClosed_);
+    Keyboard_.Hover.MenuClosed(Cell_);
   });
   if (!self) return;
   MenuOpen_ = false;
   if (chosen != nullptr) {
     // The choice marks the cell's lines again, as while hovering: the next leave clears them.
-    Hovered_ = true;
     RunHandler([chosen] { chosen->Click(); });
+    Keyboard_.Hover.DigitChosen(Cell_);
+    // The focused cell shows its new digit in the read-outs, as a typed digit does.
+    if (fromKeyboard) RunHandler([this] { Keyboard_.Hover.Renew(Cell_); });
   }
-  // The pointer may have left while the menu held it; the cell hears of it now.
+  // The pointer may have left while the menu held it; the cell hears of it now, and a cell
+  // that holds the focus takes the hover back.
   if (!PointerOver()) PointerLeft();
+}
+
+void TCellWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+  // The cell's own pop-up menu hands the focus back; the cell kept it all along.
+  if (event->reason() == Qt::PopupFocusReason) return;
+  RunHandler([this] { Keyboard_.FocusIn(Cell_); });
+  RefreshTabStops();
+}
+
+void TCellWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+  if (event->reason() == Qt::PopupFocusReason) return;
+  RunHandler([this] { Keyboard_.FocusOut(Cell_); });
+}
+
+bool TCellWidget::MoveFocus(int key) {
+  using TMove = TCellKeyboard::TMove;
+  TMove move = TMove::Left;
+  switch (key) {
+    case Qt::Key_Left:
+      move = TMove::Left;
+      break;
+    case Qt::Key_Right:
+      move = TMove::Right;
+      break;
+    case Qt::Key_Up:
+      move = TMove::Up;
+      break;
+    case Qt::Key_Down:
+      move = TMove::Down;
+      break;
+    case Qt::Key_Home:
+      move = TMove::Home;
+      break;
+    case Qt::Key_End:
+      move = TMove::End;
+      break;
+    default:
+      return false;
+  }
+  if (const TMaStaticText* target = Keyboard_.Neighbour(Cell_, move))
+    if (auto* widget = window()->findChild<TCellWidget*>(QString::fromStdString(target->Name())))
+      widget->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void TCellWidget::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+  const int key = event->key();
+  if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift)) {
+    OpenMenu(mapToGlobal(QPoint(0, height())), true);
+    return;
+  }
+  // Keys with Ctrl or Alt belong to the menus.
+  if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  if (MoveFocus(key)) return;
+  if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    RunHandler([this, shift] { Keyboard_.Activate(Cell_, shift); });
+    return;
+  }
+  const QString text = event->text();
+  if (text.size() == 1 && text.at(0).unicode() < 128) {
+    const char typed = static_cast<char>(text.at(0).unicode());
+    auto result = TCellKeyboard::TDigitKey::NotADigit;
+    RunHandler([this, typed, &result] { result = Keyboard_.TypeDigit(Cell_, typed); });
+    if (result == TCellKeyboard::TDigitKey::Refused) QApplication::beep();
+    if (result != TCellKeyboard::TDigitKey::NotADigit) return;
+  }
+  QWidget::keyPressEvent(event);
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt/AccessibleWidgets.h"
 #include "qt/HandlerGuard.h"
 #include "qt/MainMenuBar.h"
 #include "qt/QtFonts.h"
@@ -18,7 +19,8 @@ constexpr int ClientMargin = 4;
 constexpr int DefaultFontPixels = 11;
 }  // namespace
 
-TMainWindow::TMainWindow(TFormMain& form) : Form_(form) {
+TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
+  InstallAccessibleWidgets();
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(QStringLiteral("Quorvel"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

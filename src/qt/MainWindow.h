@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include "panels/CellKeyboard.h"
+
 class QRect;
 class TFormMain;
 class TMaStaticText;
@@ -48,5 +50,7 @@ class TMainWindow : public QMainWindow {
   void FocusActiveControl();
 
   TFormMain& Form_;
+  // The digit cells' keyboard and hover, shared by the cell widgets.
+  TCellKeyboard CellKeyboard_;
   int ClientHeight_ = 0;
 };

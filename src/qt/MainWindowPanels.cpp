@@ -91,6 +91,7 @@ QWidget* TMainWindow::BuildDigitPanels() {
   auto* edit = new TDecimalEdit(Form_.EditDec, Form_.Platform(), dec);
   edit->setObjectName(QString::fromStdString(Form_.EditDec.Name()));
   edit->setGeometry(EditDecPlace);
+  edit->setAccessibleName(QStringLiteral("Decimal value"));
   return panels;
 }
 
@@ -98,6 +99,8 @@ QWidget* TMainWindow::BuildDigitPanel(QWidget* parent, int top, int height, TPan
                                       TPanel& title, TPanel& readOut) {
   auto* frame = new TFramePanel(panel, parent);
   frame->setGeometry(0, top, PanelsWidth, height);
+  // Assistive tools name each panel by its title: "Base 2 - Binary".
+  frame->setAccessibleName(QString::fromStdString(title.Caption()).trimmed());
   auto* bar = new TTitleBar(title, frame);
   bar->setGeometry(PanelInset, PanelInset, PanelsWidth - 2 * PanelInset, TitleHeight);
   auto* value = new TValuePanel(readOut, bar);
@@ -139,6 +142,6 @@ void TMainWindow::BuildOctCells(QWidget* panel) {
 
 void TMainWindow::AddCell(TMaStaticText& cell, QWidget* parent, const QRect& place) {
   auto* widget = new TCellWidget(
-      cell, [this] { Form_.PopupMenuClosed(); }, parent);
+      cell, CellKeyboard_, [this] { Form_.PopupMenuClosed(); }, parent);
   widget->setGeometry(place);
 }

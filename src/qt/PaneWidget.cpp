@@ -1,5 +1,6 @@
 #include "qt/PaneWidget.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,10 +23,27 @@ TPaneWidget::TPaneWidget(TPane& pane, TLook look, QWidget* parent)
 }
 
 void TPaneWidget::Refresh() {
-  Text_ = QString::fromStdString(Pane_.Caption());
+  const QString text = QString::fromStdString(Pane_.Caption());
+  const bool pressed = ShowsPressed();
+  if (text != Text_) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    Text_ = text;
+    QAccessible::updateAccessibility(&changed);
+  }
+  if (pressed != ShownPressed_) {
+    ShownPressed_ = pressed;
+    QAccessible::State state;
+    state.pressed = true;
+    QAccessibleStateChangeEvent changed(this, state);
+    QAccessible::updateAccessibility(&changed);
+  }
   setToolTip(QString::fromStdString(Pane_.Hint()));
   if (Look_ == TLook::Status) updateGeometry();
   update();
+}
+
+bool TPaneWidget::ShowsPressed() const {
+  return Pane_.FrameStyle() == TFrameStyle::ButtonDown || Pane_.FillColor() == clInfoBk;
 }
 
 QSize TPaneWidget::sizeHint() const {

@@ -21,7 +21,12 @@ class TPaneWidget : public QWidget {
 
   TPaneWidget(TPane& pane, TLook look, QWidget* parent);
 
+  TPane& Pane() const { return Pane_; }
+  TLook Look() const { return Look_; }
   const QString& Text() const { return Text_; }
+  // Held down by the pointer, or the active pane of its group, filled with the tool-tip
+  // colour: what assistive tools call pressed.
+  bool ShowsPressed() const;
   // A status pane is as wide as its text.
   QSize sizeHint() const override;
 
@@ -36,6 +41,8 @@ class TPaneWidget : public QWidget {
   TPane& Pane_;
   TLook Look_;
   QString Text_;
+  // ShowsPressed as last shown, so that assistive tools hear when it changes.
+  bool ShownPressed_ = false;
   bool Pressed_ = false;
   TControlObservation Observation_;
 };

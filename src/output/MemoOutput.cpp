@@ -22,6 +22,40 @@ std::string SingleBitLabel(int bit) {
   const std::string bitText = std::to_string(bit);
   return "  Bit      " + bitText + std::string(5 - std::min<size_t>(5, bitText.size()), ' ');
 }
+
+// The digit writers' lines, shown at once when the writer is done. Set one by one, each line
+// was scrolled into view in turn, downwards and each time only as far as it needed; scrolling
+// to the first line written and then to the last leaves the view where that walk left it.
+class TWrittenLines {
+ public:
+  explicit TWrittenLines(TMemo& memo) : Memo_(memo) { Memo_.BeginUpdate(); }
+  TWrittenLines(const TWrittenLines&) = delete;
+  TWrittenLines& operator=(const TWrittenLines&) = delete;
+  ~TWrittenLines() {
+    Memo_.EndUpdate();
+    if (First_ < 0) return;
+    ScrollTo(First_);
+    ScrollTo(Last_);
+  }
+
+  // A line the memo does not have is ignored, by the memo and by the scrolling.
+  void Set(int line, const std::string& text) {
+    if (line >= Memo_.LineCount()) return;
+    Memo_.SetLine(line, text);
+    if (First_ < 0) First_ = line;
+    Last_ = line;
+  }
+
+ private:
+  void ScrollTo(int line) {
+    Memo_.SetCaret(line, static_cast<int>(Memo_.GetLine(line).size()));
+    Memo_.ScrollCaretIntoView();
+  }
+
+  TMemo& Memo_;
+  int First_ = -1;
+  int Last_ = -1;
+};
 }  // namespace
 
 void TMemoOutput::Rebuild() {
@@ -98,9 +132,10 @@ std::string TMemoOutput::HexadecimalDigitLine(int digit) const {
 
 void TMemoOutput::WriteHexadecimal() {
   TFormMain& form = *App.FormMain;
-  form.MemoOut.SetLine(1, HexadecimalDigitLine(0));
+  TWrittenLines written(form.MemoOut);
+  written.Set(1, HexadecimalDigitLine(0));
   for (int digit = 1; digit < TFormMain::HexCount; ++digit)
-    if (form.Hex(digit).Enabled()) form.MemoOut.SetLine(digit + 1, HexadecimalDigitLine(digit));
+    if (form.Hex(digit).Enabled()) written.Set(digit + 1, HexadecimalDigitLine(digit));
 }
 
 std::string TMemoOutput::OctalDigitLine(int digit) const {
@@ -129,7 +164,8 @@ std::string TMemoOutput::OctalDigitLine(int digit) const {
 
 void TMemoOutput::WriteOctal() {
   TFormMain& form = *App.FormMain;
-  form.MemoOut.SetLine(1, OctalDigitLine(0));
+  TWrittenLines written(form.MemoOut);
+  written.Set(1, OctalDigitLine(0));
   for (int digit = 1; digit < TFormMain::OctCount; ++digit)
-    if (form.Oct(digit).Enabled()) form.MemoOut.SetLine(digit + 1, OctalDigitLine(digit));
+    if (form.Oct(digit).Enabled()) written.Set(digit + 1, OctalDigitLine(digit));
 }

@@ -152,9 +152,10 @@ TEST(LogLayoutSingleTest, WritingALineClearsItsMark) {
   EXPECT_FALSE(log.IsHighlighted(2, 18));
 }
 
-// The decimal writer runs inside one update bracket: one repaint and no scrolling. The digit
-// writers set their lines one by one and leave the caret on the most significant digit.
-TEST(LogLayoutSingleTest, TheDecimalWriterRepaintsOnceAndTheDigitWritersScroll) {
+// Each writer repaints the log once. The decimal writer does not scroll; the digit writers
+// scroll to their first line and then to the most significant digit's, where the caret stays,
+// as setting the lines one by one, each scrolled into view, would leave the log.
+TEST(LogLayoutSingleTest, TheWritersRepaintOnceAndTheDigitWritersScroll) {
   THarness harness;
   harness.SelectWidth(16);
   TMemo& log = harness.Form.MemoOut;
@@ -174,11 +175,13 @@ TEST(LogLayoutSingleTest, TheDecimalWriterRepaintsOnceAndTheDigitWritersScroll) 
   for (const char base : {'H', 'O'}) {
     SCOPED_TRACE(base);
     harness.SelectOutput(base);
-    scrolls = 0;
+    repaints = scrolls = 0;
     harness.App.Actions->RefreshOutput();
     const int digits = base == 'H' ? 4 : 6;
-    EXPECT_EQ(scrolls, digits);
+    EXPECT_EQ(repaints, 1);
+    EXPECT_EQ(scrolls, 2);
     EXPECT_EQ(log.CaretLine(), digits);
+    EXPECT_EQ(log.CaretColumn(), static_cast<int>(log.GetLine(digits).size()));
   }
 }
 

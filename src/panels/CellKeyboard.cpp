@@ -111,9 +111,10 @@ void TCellKeyboard::FocusIn(TMaStaticText& cell) {
 void TCellKeyboard::FocusOut(TMaStaticText& cell) { Hover.FocusLeft(cell); }
 
 void TCellKeyboard::Activate(TMaStaticText& cell, bool down) {
-  if (!cell.Enabled()) return;
-  Hover.TakeForKeyboard();
   TObjectGraph& app = Form_.App();
+  // A key can still come while the window closes, after the panels are gone.
+  if (!cell.Enabled() || !app.Created()) return;
+  Hover.TakeForKeyboard();
   switch (PanelOf(cell)) {
     case TPanelKind::Bits:
       cell.DropFrom(cell);
@@ -133,7 +134,8 @@ TCellKeyboard::TDigitKey TCellKeyboard::TypeDigit(TMaStaticText& cell, char key)
   const int digit = DigitValue(key);
   const TPanelKind panel = PanelOf(cell);
   const int base = panel == TPanelKind::Hexadecimal ? 16 : 8;
-  if (!cell.Enabled() || digit < 0 || digit >= base || cell.PopupMenu == nullptr)
+  if (!cell.Enabled() || !Form_.App().Created() || digit < 0 || digit >= base ||
+      cell.PopupMenu == nullptr)
     return TDigitKey::NotADigit;
   if (digit > cell.MaxVal) return TDigitKey::Refused;
 

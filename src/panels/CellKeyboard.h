@@ -16,7 +16,7 @@ class TCellKeyboard {
  public:
   enum class TMove { Left, Right, Up, Down, Home, End };
   enum class TDigitKey {
-    NotADigit,  // the key is not a digit of the cell's base, or the cell takes no digits
+    NotADigit,  // not a digit of the cell's base, or the cell (or the closing window) takes none
     Refused,    // a digit above the cell's MaxVal: nothing changes
     Set,
   };

@@ -265,3 +265,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypeCase{"NoHexDigit", 64, "Hex0", 'g', TDigitKey::NotADigit, "1"},
                       TTypeCase{"BitCellTakesNoDigit", 64, "Bit0", '0', TDigitKey::NotADigit, "1"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Keys that arrive while the window closes find the panels gone and change nothing.
+TEST_F(CellKeyboardTest, KeysAfterTheCloseDoNothing) {
+  Use(16);
+  TMaStaticText& digit = h.Form.Hex(0);
+  keys.FocusIn(digit);
+  h.Form.FormCloseQuery();
+  keys.Activate(digit, false);
+  keys.Activate(h.Form.Bit(0), false);
+  EXPECT_EQ(keys.TypeDigit(digit, '5'), TDigitKey::NotADigit);
+  keys.FocusOut(digit);
+  EXPECT_EQ(AllBits(), std::string(64, '0'));
+  EXPECT_EQ(digit.Caption(), "0");
+}

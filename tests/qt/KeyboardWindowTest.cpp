@@ -1,0 +1,117 @@
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "qt/CellWidget.h"
+#include "qt/MainWindow.h"
+#include "shell/UnitMain.h"
+
+namespace {
+
+// The window driven from the keyboard alone: every key goes to the widget that holds the
+// focus, as the window system sends it.
+class KeyboardWindowTest : public TProgramFixture {
+ protected:
+  KeyboardWindowTest() {
+    Form().mmSignedNumber.SetChecked(false);
+    Form().mmUnSignedNumber.SetChecked(true);
+    SetWidth(16);
+    Window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  }
+
+  QString Focused() {
+    QWidget* widget = QApplication::focusWidget();
+    return widget == nullptr ? QString() : widget->objectName();
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* widget = QApplication::focusWidget();
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
+  }
+  void Type(const char* keys) {
+    QWidget* widget = QApplication::focusWidget();
+    ASSERT_NE(widget, nullptr);
+    QTest::keyClicks(widget, QString::fromLatin1(keys));
+  }
+  // Tabs on until the focus reaches the named widget; fails after a round of the window.
+  void TabTo(const char* name) {
+    for (int press = 0; press < 12 && Focused() != name; ++press) Key(Qt::Key_Tab);
+    ASSERT_EQ(Focused(), name);
+  }
+};
+
+// Tab visits the three digit panels, each at one cell, then the decimal box; Shift+Tab goes
+// back the same way.
+TEST_F(KeyboardWindowTest, TabStopsOncePerPanel) {
+  TabTo("Bit15");
+  std::vector<QString> forward;
+  for (int press = 0; press < 3; ++press) {
+    Key(Qt::Key_Tab);
+    forward.push_back(Focused());
+  }
+  EXPECT_EQ(forward, (std::vector<QString>{"hex3", "Oct5", "EditDec"}));
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "Oct5");
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "hex3");
+}
+
+// With the keyboard alone a user sets 0xBEEF in the hexadecimal panel, flips bit 0 with
+// Space and reads the value in the decimal box; the read-outs follow the focus on the way.
+TEST_F(KeyboardWindowTest, SetsAValueWithTheKeyboardAlone) {
+  TabTo("hex3");
+  EXPECT_TRUE(Paints(Cell("hex3"), QApplication::palette().color(QPalette::Highlight)));
+  for (const char* digit : {"B", "E", "E", "F"}) {
+    Type(digit);
+    Key(Qt::Key_Right);
+  }
+  EXPECT_EQ(Focused(), "Hex0");
+  EXPECT_EQ(Shown("PanelHexValue"), "F = 15");
+  EXPECT_EQ(Shown("EditDec"), QString::number(0xBEEF));
+
+  Key(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Focused(), "Bit15");
+  Key(Qt::Key_End);
+  EXPECT_EQ(Focused(), "Bit0");
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 0 = 1");
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Shown("Bit0"), "0");
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 0 = 0");
+
+  TabTo("EditDec");
+  EXPECT_EQ(Shown("EditDec"), QString::number(0xBEEE));
+  EXPECT_EQ(Shown("PanelBitValue"), "");
+}
+
+// Shift+Space steps down by the key's own Shift; a digit above the cell's largest is refused;
+// the menu key opens the cell's menu, whose choice sets the digit.
+TEST_F(KeyboardWindowTest, StepsRefusesAndOpensTheMenu) {
+  TabTo("Oct5");
+  Key(Qt::Key_Space, Qt::ShiftModifier);
+  EXPECT_EQ(Shown("Oct5"), "1");
+  Type("7");
+  EXPECT_EQ(Shown("Oct5"), "1");
+  Key(Qt::Key_Right);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Shown("Oct4"), "1");
+
+  WhenPopupShows([](QWidget& popup) {
+    auto* menu = qobject_cast<QMenu*>(&popup);
+    QAction* item = menu == nullptr ? nullptr : menu->findChild<QAction*>("popOct6");
+    if (item == nullptr) {
+      ADD_FAILURE() << "no octal menu";
+      popup.close();
+      return;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  });
+  Key(Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(Shown("Oct4"), "6");
+  EXPECT_EQ(Focused(), "Oct4");
+  EXPECT_EQ(Shown("PanelOctValue"), "6");
+}
+
+}  // namespace

@@ -10,7 +10,7 @@ import time
 import pyatspi
 
 
-def find_application(name, seconds=15):
+def find_application(name, seconds=40):
     deadline = time.time() + seconds
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)

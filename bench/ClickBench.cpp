@@ -20,8 +20,9 @@ QApplication& Application() {
   static char name[] = "quorvel_bench";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
+  // Never destroyed: at exit, Qt's own thread storage may already be gone.
+  static auto* application = new QApplication(argc, argv);
+  return *application;
 }
 
 // The real window at 64 bits in one output base, shown, with a data folder of its own so that

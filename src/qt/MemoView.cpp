@@ -1,9 +1,11 @@
 #include "qt/MemoView.h"
 
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "qt/NumberHighlighter.h"
 #include "qt/QtColors.h"
@@ -38,6 +40,13 @@ int Utf8SequenceLength(const std::string& bytes, size_t start) {
 TDisplayText ToDisplayText(const std::string& bytes) {
   TDisplayText result;
   result.Positions.reserve(bytes.size() + 1);
+  // What the log writes is ASCII, one character a byte.
+  if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+    result.Text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    for (size_t index = 0; index <= bytes.size(); ++index)
+      result.Positions.push_back(static_cast<int>(index));
+    return result;
+  }
   size_t start = 0;
   while (start < bytes.size()) {
     const int length = Utf8SequenceLength(bytes, start);
@@ -109,30 +118,56 @@ void TMemoView::ApplyFont() {
 }
 
 void TMemoView::ShowLines() {
+  if (static_cast<size_t>(Memo_.LineCount()) != Shown_.size()) {
+    ShowAllLines();
+    return;
+  }
+  // Each line is changed on its own, outside any edit block: the document then re-lays out,
+  // re-highlights and repaints that line alone.
+  int horizontal = -1;
+  int vertical = -1;
+  for (size_t index = 0; index < Shown_.size(); ++index) {
+    const std::string& text = Memo_.GetLine(static_cast<int>(index));
+    const std::vector<bool>& highlight = Memo_.LineHighlight(static_cast<int>(index));
+    TShownLine& shown = Shown_[index];
+    if (shown.Text == text && shown.Highlight == highlight) continue;
+    if (horizontal < 0) {
+      horizontal = horizontalScrollBar()->value();
+      vertical = verticalScrollBar()->value();
+    }
+    const QTextBlock block = document()->findBlockByNumber(static_cast<int>(index));
+    if (shown.Text == text) {
+      ShowMarkChanges(block, text, shown.Highlight, highlight);
+      shown.Highlight = highlight;
+    } else {
+      // Selecting by position, not by moving to the end of the block, spares a layout.
+      QTextCursor cursor(document());
+      cursor.setPosition(block.position());
+      cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+      shown = {text, highlight};
+      ShowLine(cursor, shown);
+    }
+  }
+  if (horizontal < 0) return;
+  horizontalScrollBar()->setValue(horizontal);
+  verticalScrollBar()->setValue(vertical);
+}
+
+void TMemoView::ShowAllLines() {
   std::vector<TShownLine> lines;
   lines.reserve(static_cast<size_t>(Memo_.LineCount()));
   for (int index = 0; index < Memo_.LineCount(); ++index)
     lines.push_back({Memo_.GetLine(index), Memo_.LineHighlight(index)});
-  if (lines == Shown_) return;
 
   const int horizontal = horizontalScrollBar()->value();
   const int vertical = verticalScrollBar()->value();
   QTextCursor cursor(document());
   cursor.beginEditBlock();
-  if (lines.size() != Shown_.size()) {
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    for (size_t index = 0; index < lines.size(); ++index) {
-      if (index > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-      ShowLine(cursor, lines[index]);
-    }
-  } else {
-    for (size_t index = 0; index < lines.size(); ++index) {
-      if (lines[index] == Shown_[index]) continue;
-      cursor.setPosition(document()->findBlockByNumber(static_cast<int>(index)).position());
-      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-      ShowLine(cursor, lines[index]);
-    }
+  cursor.select(QTextCursor::Document);
+  cursor.removeSelectedText();
+  for (size_t index = 0; index < lines.size(); ++index) {
+    if (index > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    ShowLine(cursor, lines[index]);
   }
   cursor.endEditBlock();
   Shown_ = std::move(lines);
@@ -153,11 +188,51 @@ void TMemoView::ShowLine(QTextCursor& cursor, const TShownLine& line) {
     }
     size_t end = start;
     while (end < count && line.Highlight[end]) ++end;
-    QTextCursor mark(document());
-    mark.setPosition(blockStart + shown.Positions[start]);
-    mark.setPosition(blockStart + shown.Positions[end], QTextCursor::KeepAnchor);
-    mark.setCharFormat(MarkFormat());
+    SetFormat(blockStart + shown.Positions[start], blockStart + shown.Positions[end],
+              MarkFormat());
     start = end;
+  }
+}
+
+// Gives the characters whose mark came or went the format that a fresh line would have, and
+// leaves the text and every other character alone.
+void TMemoView::ShowMarkChanges(const QTextBlock& block, const std::string& text,
+                                const std::vector<bool>& before, const std::vector<bool>& after) {
+  const TDisplayText shown = ToDisplayText(text);
+  const size_t count = text.size();
+  const auto marked = [count](const std::vector<bool>& flags, size_t at) {
+    return at < count && at < flags.size() && flags[at];
+  };
+  for (size_t start = 0; start < count;) {
+    const bool now = marked(after, start);
+    if (marked(before, start) == now) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < count && marked(before, end) != now && marked(after, end) == now) ++end;
+    SetFormat(block.position() + shown.Positions[start], block.position() + shown.Positions[end],
+              now ? MarkFormat() : QTextCharFormat());
+    start = end;
+  }
+}
+
+void TMemoView::SetFormat(int from, int to, const QTextCharFormat& format) {
+  QTextCursor range(document());
+  range.setPosition(from);
+  range.setPosition(to, QTextCursor::KeepAnchor);
+  range.setCharFormat(format);
+}
+
+void TMemoView::paintEvent(QPaintEvent* event) {
+  const QRegion& region = event->region();
+  if (region.rectCount() <= 1) {
+    QPlainTextEdit::paintEvent(event);
+    return;
+  }
+  for (const QRect& rect : region) {
+    QPaintEvent part(rect);
+    QPlainTextEdit::paintEvent(&part);
   }
 }
 

@@ -7,6 +7,8 @@
 #include "qt/ControlObservation.h"
 #include "shell/Font.h"
 
+class QTextBlock;
+class QTextCharFormat;
 class TMemo;
 enum class TChange;
 
@@ -20,20 +22,28 @@ class TMemoView : public QPlainTextEdit {
  public:
   explicit TMemoView(TMemo& memo, QWidget* parent = nullptr);
 
+ protected:
+  // The base class paints every line between the top and the bottom of what needs repainting;
+  // the lines a change rewrites lie far apart (a bit's line and the total), so each part of
+  // the region is painted on its own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   struct TShownLine {
     std::string Text;
     std::vector<bool> Highlight;
-    bool operator==(const TShownLine& other) const {
-      return Text == other.Text && Highlight == other.Highlight;
-    }
   };
 
   void MemoChanged(TChange change);
   // Brings the document in line with the memo, touching only the lines that differ, and keeps
   // the scroll position.
   void ShowLines();
+  // Writes every line afresh, for a memo whose number of lines changed.
+  void ShowAllLines();
   void ShowLine(QTextCursor& cursor, const TShownLine& line);
+  void ShowMarkChanges(const QTextBlock& block, const std::string& text,
+                       const std::vector<bool>& before, const std::vector<bool>& after);
+  void SetFormat(int from, int to, const QTextCharFormat& format);
   void ShowFont();
   void ApplyFont();
   void ScrollToCaret();

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <string>
+#include <vector>
+
+#include "MemoFormats.h"
+#include "ProgramFixture.h"
+#include "qt/MemoView.h"
+#include "shell/Memo.h"
+#include "shell/UnitMain.h"
+
+namespace {
+
+// Every line of the view, text and colours, one string a line.
+std::vector<std::string> Picture(const QPlainTextEdit& view) {
+  std::vector<std::string> lines;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+    lines.push_back(block.text().toStdString() + " | " +
+                    ShownColors(view, static_cast<int>(lines.size())));
+  return lines;
+}
+
+// The memo's lines and marks, written into an empty memo.
+void CopyLines(const TMemo& from, TMemo& to) {
+  to.BeginUpdate();
+  to.SetLine(0, from.GetLine(0));
+  for (int line = 1; line < from.LineCount(); ++line) to.AppendLine(from.GetLine(line));
+  for (int line = 0; line < from.LineCount(); ++line) {
+    const std::vector<bool>& marked = from.LineHighlight(line);
+    for (size_t start = 0; start < marked.size(); ++start) {
+      if (!marked[start] || (start > 0 && marked[start - 1])) continue;
+      size_t end = start;
+      while (end < marked.size() && marked[end]) ++end;
+      to.SetCaret(line, static_cast<int>(start));
+      to.SelectFromCaret(static_cast<int>(end - start));
+      to.ToggleHighlightOfSelection();
+    }
+  }
+  to.EndUpdate();
+}
+
+// A view made now shows a copy of the memo from scratch: what the long-lived view must match
+// after it updated itself line by line. (A memo has one observer, so the copy has its own.)
+void ExpectSameAsAFreshView(const QPlainTextEdit& view, const TMemo& memo,
+                            const std::string& step) {
+  TMemo copy("Copy");
+  copy.SetFont(memo.Font());
+  CopyLines(memo, copy);
+  const TMemoView fresh(copy);
+  EXPECT_EQ(Picture(view), Picture(fresh)) << step;
+}
+
+class LogViewUpdateTest : public TProgramFixture {
+ protected:
+  QPlainTextEdit& Log() { return *qobject_cast<QPlainTextEdit*>(&Widget("MemoOut")); }
+};
+
+struct TOutputCase {
+  const char* Name;
+  TMenuItem& (*Output)(TFormMain&);
+};
+
+const TOutputCase OutputCases[] = {
+    {"decimal", [](TFormMain& form) -> TMenuItem& { return form.mmOutputDec; }},
+    {"hexadecimal", [](TFormMain& form) -> TMenuItem& { return form.mmOutputHex; }},
+    {"octal", [](TFormMain& form) -> TMenuItem& { return form.mmOutputOct; }},
+};
+
+// Clicks on bits and digits under the pointer, in and out of marks, signed and unsigned, at
+// the widest and a narrow width: the marked line is rewritten between two toggles of its mark.
+TEST_F(LogViewUpdateTest, ClicksLeaveTheLogAsAFullRebuildShowsIt) {
+  for (const TOutputCase& output : OutputCases) {
+    output.Output(Form()).Click();
+    for (const int width : {64, 8}) {
+      SetWidth(width);
+      for (const char* cell : {"Bit0", "Bit7", "Bit3", "Hex1", "Oct2", "Bit7"}) {
+        MoveTo(cell);
+        Click(cell);
+        ExpectSameAsAFreshView(Log(), Form().MemoOut,
+                               std::string(output.Name) + ", width " + std::to_string(width) +
+                                   ", after a click on " + cell);
+      }
+      Form().mmSignedNumber.Click();
+      Click("Bit7");
+      ExpectSameAsAFreshView(Log(), Form().MemoOut,
+                             std::string(output.Name) + ", signed, width " +
+                                 std::to_string(width));
+      Form().mmUnSignedNumber.Click();
+    }
+  }
+}
+
+TEST_F(LogViewUpdateTest, TypingAndLeavingLeaveTheLogAsAFullRebuildShowsIt) {
+  Form().mmOutputDec.Click();
+  SetWidth(64);
+  MoveTo("Bit1");
+  QWidget& edit = Widget("EditDec");
+  QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+  for (const QString& keys : {QStringLiteral("18446744073709551615"), QStringLiteral("\b\b\b"),
+                              QStringLiteral("7")}) {
+    QTest::keyClicks(&edit, keys);
+    ExpectSameAsAFreshView(Log(), Form().MemoOut, "typed " + keys.toStdString());
+  }
+  MoveTo("Hex0");
+  ExpectSameAsAFreshView(Log(), Form().MemoOut, "pointer moved from Bit1 to Hex0");
+}
+
+// Where the view stands: its scroll position and its caret.
+std::vector<int> Standing(const QPlainTextEdit& view) {
+  return {view.verticalScrollBar()->value(), view.horizontalScrollBar()->value(),
+          view.textCursor().position()};
+}
+
+// The digit writers show their lines at once; the log must end up scrolled as it was when each
+// line was set, and scrolled into view, one after the other.
+TEST_F(LogViewUpdateTest, DigitLogsScrollAsWritingLineByLineDid) {
+  SetWidth(64);
+  Log().setFixedSize(260, 70);
+  QApplication::processEvents();
+  for (const TOutputCase& output : {OutputCases[1], OutputCases[2]}) {
+    output.Output(Form()).Click();
+    TMemo& log = Form().MemoOut;
+    for (const int top : {0, 5, 1000}) {
+      TMemo reference("Reference");
+      reference.SetFont(log.Font());
+      reference.BeginUpdate();
+      reference.SetLine(0, log.GetLine(0));
+      for (int line = 1; line < log.LineCount(); ++line) reference.AppendLine(log.GetLine(line));
+      reference.EndUpdate();
+      TMemoView referenceView(reference);
+      referenceView.resize(Log().size());
+      referenceView.show();
+      Log().verticalScrollBar()->setValue(top);
+      referenceView.verticalScrollBar()->setValue(top);
+      ASSERT_EQ(Standing(Log())[0], Standing(referenceView)[0]);
+
+      SetBits(top == 5 ? std::string(64, '1') : "10" + std::string(62, '0'));
+      for (int line = 1; line < log.LineCount() - 2; ++line)
+        reference.SetLine(line, log.GetLine(line));
+      EXPECT_EQ(Standing(Log()), Standing(referenceView)) << output.Name << ", top line " << top;
+    }
+  }
+}
+
+}  // namespace

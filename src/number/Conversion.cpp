@@ -183,14 +183,20 @@ std::string DigitsToBits(const std::string& digits, int bitsPerDigit, int (*valu
 // of a number that is built bit by bit.
 using TReversedDecimal = std::string;
 
-void DoubleAndAdd(TReversedDecimal& number, int bit) {
-  int carry = bit;
+// The longest decimal text of a 64-bit value, so that building one never reallocates.
+constexpr std::size_t LongestDecimal = 20;
+// Bits taken in at once: a digit times 2^16 plus the carry stays well inside 32 bits.
+constexpr std::size_t BitsPerStep = 16;
+
+// number * factor + addend, for factor and addend up to 2^16.
+void MultiplyAndAdd(TReversedDecimal& number, std::uint32_t factor, std::uint32_t addend) {
+  std::uint32_t carry = addend;
   for (char& digit : number) {
-    const int value = digit * 2 + carry;
+    const std::uint32_t value = static_cast<std::uint32_t>(digit) * factor + carry;
     digit = static_cast<char>(value % 10);
     carry = value / 10;
   }
-  if (carry != 0) number += static_cast<char>(carry);
+  for (; carry != 0; carry /= 10) number += static_cast<char>(carry % 10);
 }
 
 void Increment(TReversedDecimal& number) {
@@ -206,16 +212,28 @@ void Increment(TReversedDecimal& number) {
 
 // The sum of the weights of the characters equal to countedDigit from position `from` on,
 // weights counted from the right.
+// The bits are read in groups, most significant first, each shifting the sum left by its
+// length.
 TReversedDecimal SumOfWeights(const std::string& bits, std::size_t from, char countedDigit) {
   TReversedDecimal sum;
-  for (std::size_t i = from; i < bits.size(); ++i) DoubleAndAdd(sum, bits[i] == countedDigit);
+  sum.reserve(LongestDecimal + 1);
+  for (std::size_t start = from; start < bits.size(); start += BitsPerStep) {
+    const std::size_t end = std::min(bits.size(), start + BitsPerStep);
+    std::uint32_t group = 0;
+    for (std::size_t i = start; i < end; ++i)
+      group = group << 1 | (bits[i] == countedDigit ? 1U : 0U);
+    MultiplyAndAdd(sum, 1U << (end - start), group);
+  }
   return sum;
 }
 
-std::string ToText(const TReversedDecimal& number) {
-  if (number.empty()) return "0";
-  std::string text(number.rbegin(), number.rend());
-  for (char& digit : text) digit = static_cast<char>(digit + '0');
+// The number as decimal text after the prefix.
+std::string ToText(const TReversedDecimal& number, const char* prefix = "") {
+  std::string text = prefix;
+  if (number.empty()) return text + '0';
+  text.reserve(text.size() + number.size());
+  for (auto digit = number.rbegin(); digit != number.rend(); ++digit)
+    text += static_cast<char>(*digit + '0');
   return text;
 }
 
@@ -255,7 +273,7 @@ std::string TConversion::BinToSignedDec(const std::string& bits) {
   // A negative value's magnitude is one more than the weights of its zero bits.
   TReversedDecimal magnitude = SumOfWeights(bits, 1, '0');
   Increment(magnitude);
-  return "-" + ToText(magnitude);
+  return ToText(magnitude, "-");
 }
 
 std::string TConversion::HexToBin(const std::string& hex) {

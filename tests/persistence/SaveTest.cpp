@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <csignal>
 
+#include "ContainerBytes.h"
 #include "DataFolderFixture.h"
 
 namespace {
@@ -131,9 +132,9 @@ TEST_F(Save, AFolderInPlaceOfTheSettingsFileWarnsAndTheNotesAreStillSaved) {
   EXPECT_EQ(ReadFile("notes"), "kept");
 }
 
-TEST_F(Save, IntoAFolderThatIsGoneOrCannotBeWrittenWarnsTwiceAndStillCloses) {
-  // Stand-ins for a read-only folder that hold for root too: the folder removed, and a file
-  // in its place.
+TEST_F(Save, IntoAFolderThatIsGoneWarnsTwiceAndStillCloses) {
+  // The folder removed, and a file in its place: stand-ins for a folder that cannot be
+  // written which hold for root too.
   for (const bool fileInItsPlace : {false, true}) {
     SCOPED_TRACE(fileInItsPlace ? "a file in its place" : "removed");
     auto harness = Start();
@@ -147,6 +148,27 @@ TEST_F(Save, IntoAFolderThatIsGoneOrCannotBeWrittenWarnsTwiceAndStillCloses) {
     EXPECT_FALSE(harness->App.Created());
     QFile::remove(Desktop.path() + "/Quorvel");
   }
+}
+
+TEST_F(Save, IntoAReadOnlyFolderWarnsTwiceAndKeepsTheOldFiles) {
+  WriteSettings(FirstRunEntries());
+  WriteFile("notes", "old");
+  auto harness = Start();
+  harness->Form.MemoNotes.SetText("new");
+  QFile::setPermissions(DataPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  QFile probe(FilePath("probe"));
+  if (probe.open(QIODevice::WriteOnly)) {
+    probe.remove();
+    QFile::setPermissions(DataPath(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    GTEST_SKIP() << "this user writes into read-only folders";
+  }
+  Close(*harness);
+  QFile::setPermissions(DataPath(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_EQ(harness->Platform.Warnings, BothSavesFailed);
+  EXPECT_EQ(ReadFile("quorvel.ini"), SettingsFile("first-run.ini"));
+  EXPECT_EQ(ReadFile("notes"), "old");
 }
 
 }  // namespace

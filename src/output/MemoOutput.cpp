@@ -88,13 +88,23 @@ void TMemoOutput::Rebuild() {
 std::string TMemoOutput::DecimalBitLine(int bit, bool isSignBit, bool negative) const {
   TFormMain& form = *App.FormMain;
   const bool wide = App.BitDigits->Width > 8;
-  std::string line = (bit <= 9 && wide ? "  Bit  " : "  Bit ") + std::to_string(bit);
+  // Built in one buffer, long enough for the longest line, without temporaries.
+  std::string line;
+  line.reserve(40);
+  line += bit <= 9 && wide ? "  Bit  " : "  Bit ";
+  line += std::to_string(bit);
   const bool set = form.Bit(bit).Caption() == "1";
-  if (!form.mmSignedNumber.Checked())
-    return line + (set ? " = " + TConversion::PowerOfTwo(bit) : " = 0");
-  if (isSignBit) return line + (set ? " = -1 Sign bit" : " = 0 Sign bit");
-  if (negative) return line + (set ? " = 0" : " = " + TConversion::NegPowerOfTwo(bit));
-  return line + (set ? " = " + TConversion::PowerOfTwo(bit) : " = 0");
+  const bool isSigned = form.mmSignedNumber.Checked();
+  // Below the sign bit of a negative value the 0 bits count, each minus its weight.
+  const bool countsNegative = isSigned && negative;
+  if (isSigned && isSignBit)
+    line += set ? " = -1 Sign bit" : " = 0 Sign bit";
+  else if (set == countsNegative)
+    line += " = 0";
+  else
+    line.append(" = ").append(countsNegative ? TConversion::NegPowerOfTwo(bit)
+                                             : TConversion::PowerOfTwo(bit));
+  return line;
 }
 
 void TMemoOutput::WriteDecimal() {

@@ -34,7 +34,10 @@ void TMemo::Clear() {
 
 void TMemo::SetLine(int index, const std::string& text) {
   if (!ValidLine(index)) return;
-  Lines_[static_cast<size_t>(index)] = TLine{text, std::vector<bool>(text.size(), false)};
+  // Assigned in place: the line's storage is reused when the log rewrites it.
+  TLine& line = Lines_[static_cast<size_t>(index)];
+  line.Text = text;
+  line.Highlight.assign(text.size(), false);
   CaretLine_ = index;
   CaretColumn_ = static_cast<int>(text.size());
   SelLength_ = 0;

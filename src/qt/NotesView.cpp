@@ -1,6 +1,7 @@
 #include "qt/NotesView.h"
 
 #include <QScrollBar>
+#include <QTextDocument>
 
 #include "qt/HandlerGuard.h"
 #include "qt/NumberHighlighter.h"
@@ -46,9 +47,18 @@ void TNotesView::Refresh() {
   if (Memo_.Width() != width()) Memo_.SetWidth(width());
 }
 
+// The notes as typed. The plain-text form would turn no-break spaces into spaces, so the
+// raw text is taken, with its block and line breaks as line feeds.
+QString TNotesView::TypedText() const {
+  QString text = document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
 void TNotesView::TextEdited() {
   if (ShowingModel_) return;
-  Shown_ = toPlainText();
+  Shown_ = TypedText();
   RunHandler([this] { Memo_.SetText(Shown_); });
 }
 

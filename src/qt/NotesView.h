@@ -20,6 +20,7 @@ class TNotesView : public QPlainTextEdit {
 
  private:
   void Refresh();
+  QString TypedText() const;
   void TextEdited();
 
   TNotesMemo& Memo_;

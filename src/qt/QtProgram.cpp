@@ -14,7 +14,11 @@ TQtProgram::TQtProgram(std::unique_ptr<TQtPlatform> platform)
   Platform_->SetMainWindow(Window_.get());
 }
 
-TQtProgram::~TQtProgram() = default;
+// A program that ends without its window having closed (the event loop quit) still saves
+// through the close, while the window is there to read its place from and to own a warning.
+TQtProgram::~TQtProgram() {
+  if (Form_->App().Created()) Window_->close();
+}
 
 void TQtProgram::Start() {
   RunHandler([this] { Form_->FormCreate(); });

@@ -56,6 +56,12 @@ TProgramFixture::~TProgramFixture() {
     qunsetenv(DataHomeVariable);
 }
 
+void TProgramFixture::EndProgram() { Program_.reset(); }
+
+QString TProgramFixture::DataFolder() const {
+  return DataHome_.path() + QStringLiteral("/Quorvel/");
+}
+
 TFormMain& TProgramFixture::Form() { return Program_->Form(); }
 
 TMainWindow& TProgramFixture::Window() { return Program_->Window(); }

@@ -37,6 +37,10 @@ class TProgramFixture : public ::testing::Test {
 
   TFormMain& Form();
   TMainWindow& Window();
+  // Ends the program as the end of its event loop does, without closing the window first.
+  void EndProgram();
+  // The program's data folder, with its trailing separator.
+  QString DataFolder() const;
   // The widget of a named control; fails the test when there is none.
   QWidget& Widget(const char* name);
   TCellWidget& Cell(const char* name);

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "number/ColorNames.h"
+#include "number/Font.h"
 #include "number/UnitUtils.h"
-#include "shell/Font.h"
 
 // The font text of the settings file. The texts are UTF-8; the separators are ASCII, so the
 // parts are cut by bytes, and only the character that a part loses at either end (a quote, a

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "number/Font.h"
 #include "qt/ControlObservation.h"
-#include "shell/Font.h"
 
 class QTextBlock;
 class QTextCharFormat;

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "shell/Colors.h"
+#include "number/Colors.h"
 
 // The model's colour values as Qt colours: plain colours by their red, green and blue bytes,
 // system colours by the matching role of the application's palette.

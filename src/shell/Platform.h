@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "shell/Font.h"
+#include "number/Font.h"
 
 class TControl;
 class TFontDialog;

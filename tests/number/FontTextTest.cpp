@@ -3,8 +3,8 @@
 #include <string>
 
 #include "number/ColorNames.h"
+#include "number/Font.h"
 #include "number/UnitUtils.h"
-#include "shell/Font.h"
 
 namespace {
 

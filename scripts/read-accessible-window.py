@@ -8,6 +8,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 def find_application(name, seconds=40):
@@ -56,6 +57,16 @@ def text_of(node):
     return text.getText(0, text.characterCount)
 
 
+def pump_events(seconds):
+    """Lets the bus deliver the notices that arrived, for a while."""
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+
+
 def main():
     app = find_application("quorvel")
     if app is None:
@@ -74,9 +85,22 @@ def main():
     action = bit0.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
     print(f"Bit 0 actions: {names}")
+    notices = []
+
+    def heard(event):
+        source = event.source.name if event.source is not None else "?"
+        notices.append(f"{event.type} on {source!r} ({event.detail1})")
+
+    kinds = ("object:state-changed:checked", "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(heard, *kinds)
+    pump_events(0.5)
     action.doAction(next(i for i, name in enumerate(names) if name.lower() == "toggle"))
-    time.sleep(1)
+    pump_events(2)
+    pyatspi.Registry.deregisterEventListener(heard, *kinds)
     print(f"Bit 0 after toggle: value {value_of(bit0)}, {states_of(bit0)}")
+    print("Notices heard after the toggle:")
+    for notice in notices:
+        print(f"  {notice}")
     print(f"Decimal value after: {text_of(decimal)!r}")
     return 0
 

@@ -73,8 +73,11 @@ class TAccessibleCell : public QAccessibleWidget, public QAccessibleValueInterfa
   }
 
   QVariant currentValue() const override { return Number(); }
-  // The value changes through the actions, never by assignment.
-  void setCurrentValue(const QVariant&) override {}
+  void setCurrentValue(const QVariant& value) override {
+    bool isNumber = false;
+    const int digit = value.toInt(&isNumber);
+    if (isNumber) static_cast<TCellWidget*>(widget())->SetDigitForAssistiveTool(digit);
+  }
   QVariant maximumValue() const override { return IsBit(Cell()) ? 1 : Cell().MaxVal; }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }

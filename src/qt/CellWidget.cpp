@@ -70,6 +70,27 @@ void TCellWidget::ClickForAssistiveTool() {
   });
 }
 
+void TCellWidget::SetDigitForAssistiveTool(int digit) {
+  if (!Cell_.Enabled() || digit < 0 || digit > Cell_.MaxVal) return;
+  if (Cell_.PopupMenu == nullptr) {
+    if (digit <= 1 && Cell_.Caption() != std::to_string(digit)) ClickForAssistiveTool();
+    return;
+  }
+  // The menu's choice as the pointer makes it, without showing the menu: over the cell, the
+  // menu opened and closed with the digit chosen, then the pointer gone.
+  RunHandler([this, digit] {
+    Keyboard_.Hover.PointerEntered(Cell_);
+    TPopupMenu* menu = Cell_.ContextPopup();
+    if (PopupClosed_) PopupClosed_();
+    Keyboard_.Hover.MenuClosed(Cell_);
+    if (menu != nullptr) {
+      menu->Items.at(static_cast<size_t>(digit))->Click();
+      Keyboard_.Hover.DigitChosen(Cell_);
+    }
+    Keyboard_.Hover.PointerLeft(Cell_);
+  });
+}
+
 void TCellWidget::RefreshTabStop() {
   setFocusPolicy(Keyboard_.IsTabStop(Cell_) ? Qt::TabFocus : Qt::NoFocus);
 }

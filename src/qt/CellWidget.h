@@ -29,6 +29,10 @@ class TCellWidget : public QWidget {
   const QColor& TextColor() const { return TextColor_; }
   // An assistive tool's press or toggle: the click on the cell.
   void ClickForAssistiveTool();
+  // An assistive tool sets the cell's digit (its increase and decrease do too): a bit cell is
+  // clicked when the digit differs, a hexadecimal or octal cell takes it as a choice from its
+  // menu. A digit the cell cannot show changes nothing.
+  void SetDigitForAssistiveTool(int digit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -136,3 +136,26 @@ TEST_F(AccessibleWidgetsTest, ActionsClickThroughTheModel) {
   Accessible("BtnClearBits").actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(Shown("EditDec"), "0");
 }
+
+// A reader's tools set a digit as its menu sets it, and leave no cell or log line marked.
+TEST_F(AccessibleWidgetsTest, SettingAValueChoosesTheDigit) {
+  QAccessibleValueInterface* hex = Accessible("Hex0").valueInterface();
+  ASSERT_NE(hex, nullptr);
+  hex->setCurrentValue(9);
+  EXPECT_EQ(Shown("Hex0"), "9");
+  EXPECT_EQ(Shown("EditDec"), QString::number(49152 + 32 + 9));
+  hex->setCurrentValue(16);
+  EXPECT_EQ(Shown("Hex0"), "9") << "a digit the cell cannot show";
+
+  QAccessibleValueInterface* bit = Accessible("Bit5").valueInterface();
+  bit->setCurrentValue(1);
+  EXPECT_EQ(Shown("Bit5"), "1") << "already set: unchanged";
+  bit->setCurrentValue(0);
+  EXPECT_EQ(Shown("Bit5"), "0");
+  EXPECT_EQ(Shown("EditDec"), QString::number(49152 + 9));
+
+  for (int n = 0; n < 16; ++n) EXPECT_EQ(Form().Bit(n).FontColor(), clBlack) << n;
+  EXPECT_EQ(Form().Hex(0).FontColor(), clBlack);
+  for (int line = 0; line < Form().MemoOut.LineCount(); ++line)
+    for (bool marked : Form().MemoOut.LineHighlight(line)) EXPECT_FALSE(marked) << line;
+}

@@ -20,21 +20,14 @@ std::array<TWidthControls, 5> WidthControlsOf(TFormMain& form) {
            {form.mm32BitWidth, form.Btn32Bit},
            {form.mm64BitWidth, form.Btn64Bit}}};
 }
-
-void FillOneOfTwo(TPane& active, TPane& other) {
-  other.SetFillColor(clBtnFace);
-  active.SetFillColor(clInfoBk);
-}
 }  // namespace
 
 void TBitsMenu::SelectSignMode(bool isSigned) {
   TFormMain& form = *App.FormMain;
   form.mmUnSignedNumber.SetChecked(!isSigned);
   form.mmSignedNumber.SetChecked(isSigned);
-  if (isSigned)
-    FillOneOfTwo(form.BtnSigned, form.BtnUnsigned);
-  else
-    FillOneOfTwo(form.BtnUnsigned, form.BtnSigned);
+  form.BtnSigned.SetFillColor(isSigned ? clInfoBk : clBtnFace);
+  form.BtnUnsigned.SetFillColor(isSigned ? clBtnFace : clInfoBk);
   App.Values->SetBitString(App.Values->GetBitString());
   if (!form.SettingsLoaded) return;
   RefreshOutput();
@@ -46,13 +39,7 @@ void TBitsMenu::SelectSigned(TComponent&) { SelectSignMode(true); }
 void TBitsMenu::SelectUnsigned(TComponent&) { SelectSignMode(false); }
 
 void TBitsMenu::SignPaneClick(TPane& sender) {
-  TFormMain& form = *App.FormMain;
-  const bool isSigned = &sender == &form.BtnSigned;
-  if (isSigned)
-    FillOneOfTwo(form.BtnSigned, form.BtnUnsigned);
-  else
-    FillOneOfTwo(form.BtnUnsigned, form.BtnSigned);
-  SelectSignMode(isSigned);
+  SelectSignMode(&sender == &App.FormMain->BtnSigned);
 }
 
 void TBitsMenu::SelectBitWidth(TComponent& sender) {
@@ -70,13 +57,4 @@ void TBitsMenu::SelectBitWidth(TComponent& sender) {
   ShowRangeText();
 }
 
-void TBitsMenu::BitWidthPaneClick(TComponent& sender) {
-  TFormMain& form = *App.FormMain;
-  const auto widths = WidthControlsOf(form);
-  for (const TWidthControls& width : widths) width.Pane.SetFillColor(clBtnFace);
-  TPane* filled = &form.Btn64Bit;
-  for (const TWidthControls& width : widths)
-    if (width.Pane.Tag == sender.Tag) filled = &width.Pane;
-  filled->SetFillColor(clInfoBk);
-  SelectBitWidth(sender);
-}
+void TBitsMenu::BitWidthPaneClick(TComponent& sender) { SelectBitWidth(sender); }

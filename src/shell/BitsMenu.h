@@ -14,15 +14,15 @@ class TBitsMenu : public TEditMenu {
   // is already active.
   void SelectSigned(TComponent& sender);
   void SelectUnsigned(TComponent& sender);
-  // A sign pane: fills it, then selects its mode.
+  // A sign pane selects its mode; the mode fills the pane.
   void SignPaneClick(TPane& sender);
 
   // The width is the sender's Tag: checks its item and fills its pane (a Tag that is no width
   // checks nothing), gives the width to the bit panel, lays the log out again after start-up,
   // and rewrites the range text.
   void SelectBitWidth(TComponent& sender);
-  // A width pane, or the settings loader with the width in the sender's Tag: fills the pane of
-  // that width (the 64-bit pane for any other Tag), then selects the width.
+  // A width pane, or the settings loader with the width in the sender's Tag: selects the width,
+  // which fills the pane of that width.
   void BitWidthPaneClick(TComponent& sender);
 
  private:

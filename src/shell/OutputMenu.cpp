@@ -40,8 +40,6 @@ void TOutputMenu::SelectOutputOctal(TComponent&) { SelectOutput(TBase::Octal); }
 
 void TOutputMenu::OutputPaneClick(TPane& sender) {
   TFormMain& form = *App.FormMain;
-  TPane* panes[] = {&form.BtnDecOutput, &form.BtnHexOutput, &form.BtnOctOutput};
-  for (TPane* pane : panes) pane->SetFillColor(pane == &sender ? clInfoBk : clBtnFace);
   if (&sender == &form.BtnDecOutput)
     SelectOutputDecimal(sender);
   else if (&sender == &form.BtnHexOutput)

@@ -14,7 +14,7 @@ class TOutputMenu : public TBitsMenu {
   void SelectOutputDecimal(TComponent& sender);
   void SelectOutputHexadecimal(TComponent& sender);
   void SelectOutputOctal(TComponent& sender);
-  // An output pane: fills it, then selects its base.
+  // An output pane selects its base; the base fills the pane.
   void OutputPaneClick(TPane& sender);
 
  private:

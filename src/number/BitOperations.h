@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The operations of the bits menu on the value at the current width. bits is the value most
+// The operations on the value at the current width. bits is the value most
 // significant bit first, 4 to 64 characters '0'/'1'; each result has the same length, and
 // the arithmetic ones wrap around as the machine's integers of that width do.
 class TBitOperations {

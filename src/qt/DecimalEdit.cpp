@@ -115,6 +115,11 @@ void TDecimalEdit::leaveEvent(QEvent* event) {
   RunHandler([&] { Edit_.MouseLeave(); });
 }
 
+void TDecimalEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  RunHandler([&] { Edit_.Exit(); });
+}
+
 // Entering the box by keyboard keeps the caret where it was instead of selecting everything.
 void TDecimalEdit::focusInEvent(QFocusEvent* event) {
   const bool hadSelection = hasSelectedText();

@@ -11,6 +11,10 @@
 namespace {
 QIcon IconOf(const TMenuItem& item) { return MenuIcon(item.Name()); }
 
+QKeySequence KeyOf(const std::string& shortcut) {
+  return QKeySequence::fromString(QString::fromStdString(shortcut), QKeySequence::PortableText);
+}
+
 // Checkable only while checked: an item that is not checked shows no empty box.
 void ShowState(QAction& action, const TMenuItem& item) {
   action.setEnabled(item.Enabled());
@@ -56,9 +60,11 @@ void TMainMenuBar::AddItem(QMenu& menu, TMenuItem& item) {
   QAction* action = menu.addAction(IconOf(item), MenuCaption(item.Caption()));
   action->setObjectName(QString::fromStdString(item.Name()));
   if (!item.ShortCut.empty()) {
-    action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.ShortCut),
-                                                 QKeySequence::PortableText));
-    Shortcuts_.append(action->shortcut());
+    QList<QKeySequence> keys{KeyOf(item.ShortCut)};
+    for (const std::string& key : item.MoreShortCuts) keys.append(KeyOf(key));
+    action->setShortcuts(keys);
+    // The other items' keys win over a focused text field's claim on them.
+    if (!item.TextFieldsFirst) Shortcuts_.append(keys);
   }
   connect(action, &QAction::triggered, this, [action, &item] {
     RunHandler([&item] { item.Click(); });

@@ -4,10 +4,11 @@
 #include "qt/MemoView.h"
 #include "qt/NotesView.h"
 #include "qt/PageControl.h"
+#include "qt/ReadingsView.h"
 #include "qt/TitleBar.h"
 #include "shell/FormMain.h"
 
-// The page control at the right: the output log under its title, and the notes.
+// The page control at the right: the output log under its title, the notes, and the readings.
 
 namespace {
 constexpr int PageMargin = 5;
@@ -42,5 +43,10 @@ QWidget* TMainWindow::BuildPages() {
   notesColumn->addWidget(new TNotesView(Form_.MemoNotes, notes), 1);
   notesColumn->addSpacing(NotesFootHeight);
   pages->AddPage(notes, QStringLiteral("Notes"));
+
+  auto* readings = new QWidget(pages);
+  readings->setObjectName(QString::fromStdString(Form_.TabSheetReadings.Name()));
+  PageColumn(readings)->addWidget(new TReadingsView(Form_.ListReadings, readings), 1);
+  pages->AddPage(readings, QStringLiteral("Readings"));
   return pages;
 }

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include "qt/AboutDialog.h"
+#include "qt/HandlerGuard.h"
 #include "qt/HelpViewer.h"
 #include "qt/KeyFlush.h"
 #include "qt/QtFonts.h"
@@ -45,6 +46,23 @@ TQtPlatform::~TQtPlatform() { delete HelpViewer_; }
 
 void TQtPlatform::SetClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string TQtPlatform::ClipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TQtPlatform::StartTimer(const std::string& name, int milliseconds,
+                             std::function<void()> action) {
+  QPointer<QTimer>& timer = Timers_[name];
+  if (timer.isNull()) {
+    timer = new QTimer(Window_);
+    timer->setSingleShot(true);
+  }
+  timer->disconnect();
+  QObject::connect(timer, &QTimer::timeout, timer,
+                   [action = std::move(action)] { RunHandler(action); });
+  timer->start(milliseconds);
 }
 
 void TQtPlatform::ShowWarning(const std::string& message) {

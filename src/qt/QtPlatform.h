@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <map>
 
 #include "shell/Platform.h"
 
@@ -18,6 +20,7 @@ class TQtPlatform : public TPlatform {
   void SetMainWindow(QWidget* window) { Window_ = window; }
 
   void SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() override;
   void ShowWarning(const std::string& message) override;
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   // Shows help/<topic>.htm from beside the program or from the installed share folder;
@@ -32,6 +35,8 @@ class TQtPlatform : public TPlatform {
   void Sleep(int milliseconds) override;
   void FlushKeyMessages() override;
   void RepaintNow(TControl& control) override;
+  // The timers belong to the main window, so none fires once it is gone.
+  void StartTimer(const std::string& name, int milliseconds, std::function<void()> action) override;
   int ScreenWidth() override;
   int ScreenHeight() override;
   int CaptionHeight() override;
@@ -41,4 +46,5 @@ class TQtPlatform : public TPlatform {
  private:
   QPointer<QWidget> Window_;
   QPointer<THelpViewer> HelpViewer_;
+  std::map<std::string, QPointer<QTimer>> Timers_;
 };

@@ -69,7 +69,7 @@ void TEditBox::ClearEvents() {
   OnChange = nullptr;
   OnKeyPress = nullptr;
   OnKeyUp = nullptr;
-  OnMouseEnter = OnMouseLeave = nullptr;
+  OnMouseEnter = OnMouseLeave = OnExit = nullptr;
 }
 
 char TEditBox::KeyPress(char key) {
@@ -85,6 +85,10 @@ void TEditBox::MouseEnter() {
   if (Enabled() && OnMouseEnter) OnMouseEnter(*this);
 }
 
+void TEditBox::Exit() {
+  if (OnExit) OnExit(*this);
+}
+
 void TEditBox::MouseLeave() {
   if (Enabled() && OnMouseLeave) OnMouseLeave(*this);
 }
@@ -97,7 +101,11 @@ void TNotesMemo::SetWordWrap(bool wrap) { Assign(WordWrap_, wrap); }
 
 void TNotesMemo::SetWidth(int width) { Assign(Width_, width); }
 
-void TPageControl::SetActivePageIndex(int index) { Assign(ActivePageIndex_, index); }
+void TPageControl::SetActivePageIndex(int index) {
+  if (index == ActivePageIndex_) return;
+  Assign(ActivePageIndex_, index);
+  if (OnChange) OnChange(*this);
+}
 
 void TCaptionButton::Click() {
   if (Enabled() && OnClick) OnClick(*this);

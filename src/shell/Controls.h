@@ -124,6 +124,10 @@ class TMenuItem : public TControl {
   void SetChecked(bool checked);
 
   std::string ShortCut;  // "F5", "Ctrl+U"; empty for none
+  // Further keys for the same item, shown nowhere.
+  std::vector<std::string> MoreShortCuts;
+  // A focused text field that has its own meaning for the keys gets them, not the item.
+  bool TextFieldsFirst = false;
   bool AutoCheck = false;
   bool IsSeparator = false;
   std::vector<TMenuItem*> Items;
@@ -171,6 +175,7 @@ class TEditBox : public TControl {
   TKeyUpEvent OnKeyUp;
   TEvent OnMouseEnter;
   TEvent OnMouseLeave;
+  TEvent OnExit;
   void ClearEvents() override;
 
   // Runs the key filter on a typed character; returns the character to insert, 0 to drop it.
@@ -178,6 +183,8 @@ class TEditBox : public TControl {
   void KeyUp(int key, bool shift);
   void MouseEnter();
   void MouseLeave();
+  // The keyboard focus left the box.
+  void Exit();
 
  private:
   std::string Text_;
@@ -217,7 +224,11 @@ class TPageControl : public TControl {
   using TControl::TControl;
 
   int ActivePageIndex() const { return ActivePageIndex_; }
+  // Raises OnChange when the index really changes.
   void SetActivePageIndex(int index);
+
+  std::function<void(TPageControl& sender)> OnChange;
+  void ClearEvents() override { OnChange = nullptr; }
 
  private:
   int ActivePageIndex_ = 0;

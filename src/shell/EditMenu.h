@@ -4,7 +4,8 @@
 
 #include "shell/FileMenu.h"
 
-// The Edit menu: whole-value commands and the copies of the value in each base.
+// The Edit menu: whole-value commands, the operations on the value, the copies of the value in
+// each base, the paste of a value in any notation, and undo and redo of the value.
 class TEditMenu : public TFileMenu {
  public:
   using TFileMenu::TFileMenu;
@@ -22,6 +23,32 @@ class TEditMenu : public TFileMenu {
   // Copies the decimal box's text through a selection that stays in the box afterwards.
   void CopyDecimal(TComponent& sender);
 
+  // Sets the value from the clipboard's text when it is a number in a notation that fits the
+  // width and range. Anything else leaves the value as it is, flashes the status pane as an
+  // out-of-range decimal does, and says there for a few seconds why.
+  void PasteValue(TComponent& sender);
+
+  // One step back (forward) through the values the user has set. The width and sign mode
+  // stay as they are: the value comes back at the current width.
+  void UndoValue(TComponent& sender);
+  void RedoValue(TComponent& sender);
+
+  // Operations on the value at the current width, wrapping within it. Shift right is
+  // arithmetic, keeping the sign, when the value reads as signed.
+  void ShiftLeft(TComponent& sender);
+  void ShiftRight(TComponent& sender);
+  void RotateLeft(TComponent& sender);
+  void RotateRight(TComponent& sender);
+  // 16 bits and more.
+  void SwapBytes(TComponent& sender);
+  void ReverseBits(TComponent& sender);
+  void Negate(TComponent& sender);
+  void Increment(TComponent& sender);
+  void Decrement(TComponent& sender);
+
  private:
   void FillAllBits(char bit);
+  void ApplyOperation(std::string (*operation)(const std::string& bits));
+  void SetValueBits(const std::string& bits);
+  void RefuseValue(const std::string& reason);
 };

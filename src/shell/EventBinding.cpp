@@ -71,6 +71,12 @@ void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
   edit.OnChange = Bound(entry, &TDecDigits::DecChange);
   edit.OnKeyUp = Bound(entry, &TDecDigits::DecKeyUp);
 }
+
+void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
+  form.EditDec.OnExit = [&values](TEditBox&) { values.EndTyping(); };
+  form.PageControlMemo.OnChange = [&actions](TPageControl&) { actions.RefreshReadings(); };
+}
+
 void BindPanes(TFormMain& form, TActions& actions) {
   for (TPane* pane :
        {&form.BtnSetBits, &form.BtnClearBits, &form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit,
@@ -102,6 +108,18 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyHexadecimal, &TActions::CopyHexadecimal},
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
+      {form.mmPasteValue, &TActions::PasteValue},
+      {form.mmUndo, &TActions::UndoValue},
+      {form.mmRedo, &TActions::RedoValue},
+      {form.mmShiftLeft, &TActions::ShiftLeft},
+      {form.mmShiftRight, &TActions::ShiftRight},
+      {form.mmRotateLeft, &TActions::RotateLeft},
+      {form.mmRotateRight, &TActions::RotateRight},
+      {form.mmSwapBytes, &TActions::SwapBytes},
+      {form.mmReverseBits, &TActions::ReverseBits},
+      {form.mmNegate, &TActions::Negate},
+      {form.mmIncrement, &TActions::Increment},
+      {form.mmDecrement, &TActions::Decrement},
       {form.mmOutputDec, &TActions::SelectOutputDecimal},
       {form.mmOutputHex, &TActions::SelectOutputHexadecimal},
       {form.mmOutputOct, &TActions::SelectOutputOctal},
@@ -141,4 +159,5 @@ void BindEvents(TObjectGraph& app) {
   BindMenuCommands(form, *app.Actions);
   BindDigitPanels(*app.FormMain, *app.BitDigits, *app.HexDigits, *app.OctDigits);
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
+  BindValueFollowers(form, *app.Values, *app.Actions);
 }

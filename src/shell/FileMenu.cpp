@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "number/BitOperations.h"
+#include "number/Readings.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
@@ -24,6 +26,21 @@ void TFileMenu::ShowRangeText() {
   form.StatusPaneMain.SetCaption("  " + std::to_string(App.BitDigits->Width) + kind +
                                  "  -  Range  " + App.Values->GetMinText() + " .. " +
                                  App.Values->GetMaxText());
+}
+
+void TFileMenu::FollowValue() {
+  TFormMain& form = *App.FormMain;
+  form.mmUndo.SetEnabled(App.Values->History.CanUndo());
+  form.mmRedo.SetEnabled(App.Values->History.CanRedo());
+  form.mmSwapBytes.SetEnabled(TBitOperations::CanSwapBytes(App.Values->WidthFromItems()));
+  RefreshReadings();
+}
+
+// Only a shown page is written, so a click pays nothing for a page nobody sees.
+void TFileMenu::RefreshReadings() {
+  TFormMain& form = *App.FormMain;
+  if (form.PageControlMemo.ActivePageIndex() != TFormMain::ReadingsPage) return;
+  form.ListReadings.SetLines(TReadings::Of(App.Values->GetBitString()));
 }
 
 void TFileMenu::ExitProgram(TComponent&) { App.Platform.RequestClose(); }

@@ -13,6 +13,11 @@ class TFileMenu {
   void RefreshOutput();
   // Writes the width, sign mode and range into the status pane.
   void ShowRangeText();
+  // The value, the width or the sign mode changed: the readings page, when it is shown, and
+  // the items that depend on them follow.
+  void FollowValue();
+  // Writes the readings of the value at the current width, when their page is shown.
+  void RefreshReadings();
 
   // Asks the main window to close; the close query tears the object graph down.
   void ExitProgram(TComponent& sender);

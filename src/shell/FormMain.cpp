@@ -4,6 +4,7 @@
 #include "shell/Actions.h"
 #include "shell/EventBinding.h"
 #include "shell/Platform.h"
+#include "values/UnitValues.h"
 
 TFormMain::TFormMain(TPlatform& platform) : App_(platform, *this) {
   BuildCells();
@@ -70,6 +71,7 @@ void TFormMain::FormCreate() {
   BindEvents(App_);
   HelpFile = Platform().ExecutableFolder() + QStringLiteral("quorvel.chm");
   App_.DecDigits->DecChange(EditDec);
+  App_.Values->StartTracking();
 }
 
 void TFormMain::MemoNotesHScroll() {

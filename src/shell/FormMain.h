@@ -12,6 +12,7 @@
 #include "shell/Controls.h"
 #include "shell/Memo.h"
 #include "shell/ObjectGraph.h"
+#include "shell/ReadingList.h"
 
 class TPlatform;
 
@@ -23,6 +24,8 @@ class TFormMain {
   static constexpr int BitCount = 64;
   static constexpr int HexCount = 16;
   static constexpr int OctCount = 22;
+  // The index of the readings page in PageControlMemo, after "Output" and "Notes".
+  static constexpr int ReadingsPage = 2;
 
   explicit TFormMain(TPlatform& platform);
   TFormMain(const TFormMain&) = delete;
@@ -124,6 +127,8 @@ class TFormMain {
   TMemo& MemoOut = Make<TMemo>("MemoOut");
   TControl& TabSheetNotes = Make<TControl>("TabSheetNotes");
   TNotesMemo& MemoNotes = Make<TNotesMemo>("MemoNotes");
+  TControl& TabSheetReadings = Make<TControl>("TabSheetReadings");
+  TReadingList& ListReadings = Make<TReadingList>("ListReadings");
   // Toolbar.
   TControl& ToolBarMain = Make<TControl>("ToolBarMain");
   TPane& Btn64Bit = Make<TPane>("Btn64Bit", 64);
@@ -148,6 +153,9 @@ class TFormMain {
   TMenuItem& mcFile = MakeItem("mcFile", "File");
   TMenuItem& mmExit = MakeItem("mmExit", "Exit");
   TMenuItem& mcEdit = MakeItem("mcEdit", "Edit");
+  TMenuItem& mmUndo = MakeItem("mmUndo", "Undo");
+  TMenuItem& mmRedo = MakeItem("mmRedo", "Redo");
+  TMenuItem& mmEditSepHistory = MakeSeparator("mmEditSepHistory");
   TMenuItem& mmClearAllBits = MakeItem("mmClearAllBits", "Clear Bits");
   TMenuItem& mmSetAllBits = MakeItem("mmSetAllBits", "Set Bits");
   TMenuItem& mmInvertAllBits = MakeItem("mmInvertAllBits", "Invert Bits");
@@ -157,6 +165,19 @@ class TFormMain {
   TMenuItem& mmCopyHexadecimal = MakeItem("mmCopyHexadecimal", "Hexadecimal");
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
+  TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
+  TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");
+  TMenuItem& mmShiftLeft = MakeItem("mmShiftLeft", "Shift Left");
+  TMenuItem& mmShiftRight = MakeItem("mmShiftRight", "Shift Right");
+  TMenuItem& mmRotateLeft = MakeItem("mmRotateLeft", "Rotate Left");
+  TMenuItem& mmRotateRight = MakeItem("mmRotateRight", "Rotate Right");
+  TMenuItem& mmOperationsSep1 = MakeSeparator("mmOperationsSep1");
+  TMenuItem& mmSwapBytes = MakeItem("mmSwapBytes", "Swap Bytes");
+  TMenuItem& mmReverseBits = MakeItem("mmReverseBits", "Reverse Bits");
+  TMenuItem& mmOperationsSep2 = MakeSeparator("mmOperationsSep2");
+  TMenuItem& mmNegate = MakeItem("mmNegate", "Negate");
+  TMenuItem& mmIncrement = MakeItem("mmIncrement", "Increment");
+  TMenuItem& mmDecrement = MakeItem("mmDecrement", "Decrement");
   TMenuItem& mcBits = MakeItem("mcBits", "Bits");
   TMenuItem& smcInterpretNumberAs = MakeItem("smcInterpretNumberAs", "Interpret Bits As...");
   TMenuItem& mmUnSignedNumber = MakeItem("mmUnSignedNumber", "Unsigned Integer");

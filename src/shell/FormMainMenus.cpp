@@ -15,7 +15,12 @@ TMenuItem& TFormMain::MakeSeparator(const std::string& name) {
 void TFormMain::BuildMenus() {
   mcFile.Items = {&mmExit};
   smcCopy.Items = {&mmCopyBinary, &mmCopyHexadecimal, &mmCopyOctal, &mmCopyDecimal};
-  mcEdit.Items = {&mmClearAllBits, &mmSetAllBits, &mmInvertAllBits, &mmEditSep1, &smcCopy};
+  smcOperations.Items = {&mmShiftLeft,      &mmShiftRight, &mmRotateLeft,  &mmRotateRight,
+                         &mmOperationsSep1, &mmSwapBytes,  &mmReverseBits, &mmOperationsSep2,
+                         &mmNegate,         &mmIncrement,  &mmDecrement};
+  mcEdit.Items = {&mmUndo,       &mmRedo,          &mmEditSepHistory, &mmClearAllBits,
+                  &mmSetAllBits, &mmInvertAllBits, &smcOperations,    &mmEditSep1,
+                  &smcCopy,      &mmPasteValue};
   smcInterpretNumberAs.Items = {&mmUnSignedNumber, &mmSignedNumber};
   smcBitWidth.Items = {&mm64BitWidth, &mm32BitWidth, &mm16BitWidth, &mm8BitWidth, &mm4BitWidth};
   mcBits.Items = {&smcInterpretNumberAs, &smcBitWidth};
@@ -29,6 +34,22 @@ void TFormMain::BuildMenus() {
   mmClearAllBits.ShortCut = "F5";
   mmSetAllBits.ShortCut = "F6";
   mmInvertAllBits.ShortCut = "F7";
+  // The text fields keep their own undo, redo and paste while they have the focus.
+  mmUndo.ShortCut = "Ctrl+Z";
+  mmRedo.ShortCut = "Ctrl+Y";
+  mmRedo.MoreShortCuts = {"Ctrl+Shift+Z"};
+  mmPasteValue.ShortCut = "Ctrl+Shift+V";
+  mmPasteValue.MoreShortCuts = {"Ctrl+V"};
+  for (TMenuItem* item : {&mmUndo, &mmRedo, &mmPasteValue}) item->TextFieldsFirst = true;
+  mmShiftLeft.ShortCut = "Alt+Left";
+  mmShiftRight.ShortCut = "Alt+Right";
+  mmRotateLeft.ShortCut = "Alt+Shift+Left";
+  mmRotateRight.ShortCut = "Alt+Shift+Right";
+  mmSwapBytes.ShortCut = "Ctrl+B";
+  mmReverseBits.ShortCut = "Ctrl+R";
+  mmNegate.ShortCut = "Ctrl+N";
+  mmIncrement.ShortCut = "Alt+Up";
+  mmDecrement.ShortCut = "Alt+Down";
   mmUnSignedNumber.ShortCut = "Ctrl+U";
   mmSignedNumber.ShortCut = "Ctrl+S";
   mmOutputHex.ShortCut = "Ctrl+H";

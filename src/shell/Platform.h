@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "number/Font.h"
@@ -15,6 +16,8 @@ class TPlatform {
   virtual ~TPlatform() = default;
 
   virtual void SetClipboardText(const std::string& text) = 0;
+  // The clipboard's text as UTF-8; empty when it holds none.
+  virtual std::string ClipboardText() = 0;
   // A modal warning box with a single OK button.
   virtual void ShowWarning(const std::string& message) = 0;
   // Runs the dialog modally on its Font; true when the user confirmed.
@@ -31,6 +34,10 @@ class TPlatform {
   virtual void FlushKeyMessages() = 0;
   // Paints the control now, without waiting for the event loop.
   virtual void RepaintNow(TControl& control) = 0;
+  // Runs the action once, on the user-interface thread, after the delay. Starting a timer of
+  // the same name again replaces its action and restarts the delay.
+  virtual void StartTimer(const std::string& name, int milliseconds,
+                          std::function<void()> action) = 0;
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   virtual int CaptionHeight() = 0;

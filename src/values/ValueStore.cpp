@@ -28,6 +28,8 @@ const TRange& RangeOf(int width) {
 }
 
 constexpr char Digits[] = "0123456789ABCDEF";
+// How long typing in the decimal box rests before the typed number counts as one step.
+constexpr int TypingPauseMilliseconds = 1000;
 
 int DigitValue(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
@@ -118,6 +120,7 @@ void TValues::SetBitString(const std::string& bits) {
   WriteHexCells(TConversion::BinToHex(normalised));
   WriteOctCells(TConversion::BinToOct(normalised));
   RefreshDecimalView(normalised);
+  ValueSet(false);
 }
 
 void TValues::SetFromDecimal(const std::string& text) {
@@ -134,6 +137,7 @@ void TValues::SetFromDecimal(const std::string& text) {
   TFormMain& form = *App.FormMain;
   form.PanelBitValue.SetCaption(TUtils::DefaultIfBlank(form.EditDec.Text(), "0"));
   form.PanelDecValue.SetCaption(TConversion::GroupThousands(form.EditDec.Text()));
+  ValueSet(true);
 }
 
 void TValues::SetFromOctal(const std::string& digits) {
@@ -144,6 +148,7 @@ void TValues::SetFromOctal(const std::string& digits) {
   const std::string value = GetBitString();
   WriteHexCells(TConversion::BinToHex(value));
   RefreshDecimalView(value);
+  ValueSet(false);
 }
 
 void TValues::SetFromHex(const std::string& digits) {
@@ -151,4 +156,42 @@ void TValues::SetFromHex(const std::string& digits) {
   const std::string value = GetBitString();
   WriteOctCells(TConversion::BinToOct(value));
   RefreshDecimalView(value);
+  ValueSet(false);
+}
+
+std::string TValues::GetAllBits() const {
+  std::string bits(static_cast<size_t>(TFormMain::BitCount), '0');
+  for (int n = 0; n < TFormMain::BitCount; ++n)
+    if (App.FormMain->Bit(n).Caption() == "1")
+      bits[static_cast<size_t>(TFormMain::BitCount - 1 - n)] = '1';
+  return bits;
+}
+
+void TValues::SetAllBits(const std::string& allBits) {
+  if (static_cast<int>(allBits.size()) != TFormMain::BitCount) return;
+  WriteBitCells(allBits);
+  WriteHexCells(TConversion::BinToHex(allBits));
+  WriteOctCells(TConversion::BinToOct(allBits));
+  RefreshDecimalView(GetBitString());
+  ValueSet(false);
+}
+
+void TValues::StartTracking() {
+  History.Reset(GetAllBits());
+  Tracking_ = true;
+  App.Actions->FollowValue();
+}
+
+void TValues::EndTyping() { History.CloseTyping(); }
+
+void TValues::ValueSet(bool typed) {
+  if (!Tracking_) return;
+  History.Record(GetAllBits(), typed);
+  if (typed) {
+    TObjectGraph& app = App;
+    App.Platform.StartTimer("TypingPause", TypingPauseMilliseconds, [&app] {
+      if (app.Values) app.Values->EndTyping();
+    });
+  }
+  App.Actions->FollowValue();
 }

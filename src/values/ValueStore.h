@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "values/ValueHistory.h"
+
 class TFormMain;
 class TMaStaticText;
 struct TObjectGraph;
@@ -32,6 +34,19 @@ class TValues {
   // Hexadecimal digits, most significant first; all 16 rewrite all 64 bits.
   void SetFromHex(const std::string& digits);
 
+  // The captions of all 64 bit cells, hidden ones too, most significant first.
+  std::string GetAllBits() const;
+  // Writes all 64 bit cells, and every hexadecimal and octal cell, from such a text; the
+  // decimal view shows the bits of the current width.
+  void SetAllBits(const std::string& allBits);
+
+  // From now on every value set is remembered for undo, starting from the value shown, and
+  // each one is passed on to the views that follow the value.
+  void StartTracking();
+  // Typing in the decimal box paused or left the box: the next typed number is a new step.
+  void EndTyping();
+  TValueHistory History;
+
  private:
   bool Signed() const;
   void WriteBitCells(const std::string& bits);
@@ -40,6 +55,9 @@ class TValues {
   using TDigitCell = TMaStaticText& (TFormMain::*)(int digit);
   void WriteDigitCells(const std::string& digits, TDigitCell cellOf, int cellCount);
   void RefreshDecimalView(const std::string& bits);
+  void ValueSet(bool typed);
+
+  bool Tracking_ = false;
 
   TObjectGraph& App;
 };

@@ -51,7 +51,7 @@ TEST_F(WindowLayoutTest, BarsAndPanelsFillTheClientAreaWithNoStripLeft) {
   EXPECT_EQ(PlaceOf("PanelDec").bottom() + 1, PlaceOf("StatusBarMain").top());
 
   const QTabBar* tabs = dynamic_cast<QTabWidget&>(Widget("PageControlMemo")).tabBar();
-  ASSERT_EQ(tabs->count(), 2);
+  ASSERT_EQ(tabs->count(), 3);
   for (int tab = 0; tab < tabs->count(); ++tab) EXPECT_EQ(tabs->tabRect(tab).width(), 60) << tab;
 }
 

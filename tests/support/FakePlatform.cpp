@@ -16,4 +16,20 @@ void TFakePlatform::Sleep(int milliseconds) {
   Calls.push_back("Sleep " + std::to_string(milliseconds));
 }
 
-void TFakePlatform::RepaintNow(TControl& control) { Calls.push_back("RepaintNow " + control.Name()); }
+void TFakePlatform::RepaintNow(TControl& control) {
+  Calls.push_back("RepaintNow " + control.Name());
+}
+
+void TFakePlatform::StartTimer(const std::string& name, int milliseconds,
+                               std::function<void()> action) {
+  Timers[name] = {milliseconds, std::move(action)};
+}
+
+bool TFakePlatform::FireTimer(const std::string& name) {
+  const auto pending = Timers.find(name);
+  if (pending == Timers.end()) return false;
+  const std::function<void()> action = std::move(pending->second.second);
+  Timers.erase(pending);
+  action();
+  return true;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 class TFakePlatform : public TPlatform {
  public:
   void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  std::string ClipboardText() override { return Clipboard; }
   void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   void ShowHelpTopic(const QString& helpFile, const std::string& topic) override;
@@ -21,6 +24,9 @@ class TFakePlatform : public TPlatform {
   void Sleep(int milliseconds) override;
   void FlushKeyMessages() override { Calls.push_back("FlushKeyMessages"); }
   void RepaintNow(TControl& control) override;
+  void StartTimer(const std::string& name, int milliseconds, std::function<void()> action) override;
+  // Runs the pending timer of that name as if its delay had passed; false when none waits.
+  bool FireTimer(const std::string& name);
   int ScreenWidth() override { return ScreenSize[0]; }
   int ScreenHeight() override { return ScreenSize[1]; }
   int CaptionHeight() override { return 23; }
@@ -38,6 +44,8 @@ class TFakePlatform : public TPlatform {
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;
   std::string Clipboard;
+  // Pending timers by name, with their delays.
+  std::map<std::string, std::pair<int, std::function<void()>>> Timers;
   std::vector<std::string> Warnings;
   std::vector<std::string> HelpTopics;
   int AboutShown = 0;

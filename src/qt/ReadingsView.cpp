@@ -1,0 +1,33 @@
+#include "qt/ReadingsView.h"
+
+#include <QScrollBar>
+
+#include "shell/ReadingList.h"
+
+namespace {
+QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+}  // namespace
+
+TReadingsView::TReadingsView(TReadingList& list, QWidget* parent)
+    : QTextEdit(parent), List_(list), Observation_(list, [this](TChange) { Refresh(); }) {
+  setObjectName(QString::fromStdString(list.Name()));
+  setAccessibleName(QStringLiteral("Readings"));
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  Refresh();
+}
+
+// The whole table is laid out anew: it has a few short lines, and it is only written while
+// its page is shown. The reader keeps the place it scrolled to.
+void TReadingsView::Refresh() {
+  QString html = QStringLiteral("<table cellspacing='0' cellpadding='2' width='100%'>");
+  for (const TReading& line : List_.Lines())
+    html += QStringLiteral(
+                "<tr><td style='color:#505050; white-space:pre'>%1</td>"
+                "<td style=\"font-family:'Courier New'\">%2</td></tr>")
+                .arg(Escaped(line.Label), Escaped(line.Value));
+  html += QStringLiteral("</table>");
+  const int scrolled = verticalScrollBar()->value();
+  setHtml(html);
+  verticalScrollBar()->setValue(scrolled);
+}

@@ -56,6 +56,20 @@ void TDecimalEdit::TextChangedHere() {
   RunHandler([&] { Edit_.SetText(shown); });
 }
 
+// The box's text is the value: with no typing of its own left to undo (redo), the key undoes
+// (redoes) the value as it does elsewhere in the window.
+bool TDecimalEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
+        (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
+      event->ignore();
+      return true;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void TDecimalEdit::keyPressEvent(QKeyEvent* event) {
   TextBeforeKey_ = text();
   CaretBeforeKey_ = cursorPosition();

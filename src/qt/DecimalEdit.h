@@ -20,6 +20,7 @@ class TDecimalEdit : public QLineEdit {
   TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent = nullptr);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void enterEvent(QEnterEvent* event) override;

@@ -1,6 +1,7 @@
 #include "qt/PageControl.h"
 
 #include <QTabBar>
+#include <algorithm>
 
 #include "qt/HandlerGuard.h"
 #include "shell/Controls.h"
@@ -8,14 +9,16 @@
 namespace {
 constexpr int TabWidth = 60;
 
-// Tabs of one width whatever their captions, as the page control's layout has them.
+// Tabs of one width, as the page control's layout has them; a caption too long for that
+// width widens its own tab rather than being cut.
 class TFixedWidthTabBar : public QTabBar {
  public:
   using QTabBar::QTabBar;
 
  protected:
   QSize tabSizeHint(int index) const override {
-    return {TabWidth, QTabBar::tabSizeHint(index).height()};
+    const QSize natural = QTabBar::tabSizeHint(index);
+    return {std::max(TabWidth, natural.width()), natural.height()};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };

@@ -68,6 +68,12 @@ TEST_F(ValueFeaturesWindowTest, UndoBringsThePreviousValueBackInEveryView) {
   EXPECT_EQ(LastLogLine(), Form().MemoOut.GetLine(Form().MemoOut.LineCount() - 1).c_str());
   KeyOn("Bit3", Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Shown("EditDec"), "127");
+
+  // The box has no typing of its own to undo, so its keys step through the values too.
+  KeyOn("EditDec", Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Shown("EditDec"), "255");
+  KeyOn("EditDec", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Shown("EditDec"), "127");
 }
 
 TEST_F(ValueFeaturesWindowTest, TheReadingsPageFollowsTheValue) {

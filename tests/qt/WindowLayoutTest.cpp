@@ -52,7 +52,9 @@ TEST_F(WindowLayoutTest, BarsAndPanelsFillTheClientAreaWithNoStripLeft) {
 
   const QTabBar* tabs = dynamic_cast<QTabWidget&>(Widget("PageControlMemo")).tabBar();
   ASSERT_EQ(tabs->count(), 3);
-  for (int tab = 0; tab < tabs->count(); ++tab) EXPECT_EQ(tabs->tabRect(tab).width(), 60) << tab;
+  for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabs->tabRect(tab).width(), 60) << tab;
+  EXPECT_GE(tabs->tabRect(2).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(2)))
+      << "the readings tab's caption is not cut";
 }
 
 // Each control at its place in its parent, as the layout draws them.

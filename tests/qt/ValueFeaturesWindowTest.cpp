@@ -51,10 +51,14 @@ TEST_F(ValueFeaturesWindowTest, PasteValueSetsTheNumberWhereverTheFocusIs) {
   EXPECT_EQ(Shown("EditDec"), "129") << "a cell has no paste of its own";
   EXPECT_EQ(Shown("Hex1"), "8");
 
-  QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+  QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+  KeyOn("MemoOut", Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Shown("EditDec"), "42") << "the log is read-only: it has no paste of its own";
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("0x10"));
   KeyOn("EditDec", Qt::Key_End, Qt::NoModifier);
   QTest::keyClick(&Widget("EditDec"), Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Shown("EditDec"), "129") << "the box pastes text, and 1292 is out of range";
+  EXPECT_EQ(Shown("EditDec"), "42") << "the box pastes text, and 420x10 is no number";
 }
 
 TEST_F(ValueFeaturesWindowTest, UndoBringsThePreviousValueBackInEveryView) {

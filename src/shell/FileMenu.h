@@ -3,8 +3,8 @@
 struct TObjectGraph;
 class TComponent;
 
-// The root of the command chain: the File menu, and the two operations that the commands of
-// every menu and the digit panels share.
+// The root of the command chain: the File menu, and the operations that the commands of every
+// menu, the digit panels and the value store share.
 class TFileMenu {
  public:
   explicit TFileMenu(TObjectGraph& app) : App(app) {}

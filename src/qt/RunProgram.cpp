@@ -7,6 +7,7 @@
 
 #include "qt/ProgramIcon.h"
 #include "qt/QtProgram.h"
+#include "qt/TerminationSignals.h"
 
 namespace {
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -61,6 +62,7 @@ int RunProgram(int argc, char* argv[]) {
   }
   QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
   QApplication::setWindowIcon(ProgramIcon());
+  QuitOnTerminationSignals();
   TQtProgram program;
   program.Start();
   return QApplication::exec();

@@ -172,7 +172,12 @@ void TValues::SetAllBits(const std::string& allBits) {
   WriteBitCells(allBits);
   WriteHexCells(TConversion::BinToHex(allBits));
   WriteOctCells(TConversion::BinToOct(allBits));
-  RefreshDecimalView(GetBitString());
+  // The cells of the width show the width's digits: a top octal digit that the width cuts
+  // shows only the bits within it.
+  const std::string value = GetBitString();
+  WriteHexCells(TConversion::BinToHex(value));
+  WriteOctCells(TConversion::BinToOct(value));
+  RefreshDecimalView(value);
   ValueSet(false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@
 #include "output/LogLines.h"
 
 // Long random sequences of what a user does, each step checked against a plain 64-bit model
-// of the program: every view, the log, the mode indicators and the status text.
+// of the program: every view, the log, the mode indicators, the status text and the steps
+// that undo and redo can take.
 
 namespace {
 
@@ -49,6 +51,26 @@ struct TReference {
         bits |= static_cast<std::uint64_t>(digits[d]) << (static_cast<int>(d) * bitsPerDigit);
     return bits;
   }
+  // The values set, for undo: the program keeps the newest 256.
+  std::vector<std::uint64_t> History{0xFF};
+  size_t Current = 0;
+  void Remember() {
+    if (AllBits == History[Current]) return;
+    History.resize(Current + 1);
+    History.push_back(AllBits);
+    if (History.size() > 256) History.erase(History.begin());
+    Current = History.size() - 1;
+  }
+  // An undone value comes back in every bit cell and every digit cell, the hidden ones too;
+  // the cells of the width show the width's digits.
+  void Restore(size_t index) {
+    Current = index;
+    AllBits = History[Current];
+    HexCells = DigitsOf(AllBits, 4, 16);
+    OctCells = DigitsOf(AllBits, 3, 22);
+    SyncCells();
+  }
+
   int HexCount() const { return Width / 4; }
   int OctCount() const { return (Width + 2) / 3; }
   // The enabled cells show the value's digits.
@@ -163,7 +185,7 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
   // One random user action, done on the program and on the model; returns what was done.
   std::string Step() {
     TFormMain& form = Harness.Form;
-    switch (Pick(12)) {
+    switch (Pick(16)) {
       case 0: {
         const int n = Pick(Model.Width);
         Harness.Click(form.Bit(n));
@@ -213,6 +235,19 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
         // Every prefix of a number in range is in range; one more digit may take it out.
         if (Pick(4) == 0 && Model.Width < 64 && text != "0") text += "9";
         TypeOverAll(Harness, text);
+        Harness.Platform.FireTimer("TypingPause");
+        // Each key sets a value; one that differs from the current step drops what could be
+        // redone, even when the typing ends on the value it started from.
+        for (size_t length = 1; length < text.size() || Model.InRange(text); ++length) {
+          const std::string prefix = text.substr(0, length);
+          TReference keyed = Model;
+          keyed.SetValue(prefix == "-"      ? 0
+                         : prefix[0] == '-' ? static_cast<std::uint64_t>(std::stoll(prefix))
+                                            : std::stoull(prefix));
+          if (keyed.AllBits != Model.History[Model.Current])
+            Model.History.resize(Model.Current + 1);
+          if (length == text.size()) break;
+        }
         if (!Model.InRange(text))
           TypedText = typed.Decimal();
         else if (text[0] == '-')
@@ -273,6 +308,18 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
           (Model.Signed ? form.mmSignedNumber : form.mmUnSignedNumber).Click();
         return Model.Signed ? "signed" : "unsigned";
       }
+      case 12:
+        return Operate();
+      case 13:
+        return PasteValue();
+      case 14:
+      case 15: {
+        const bool undo = Pick(2) == 0;
+        (undo ? form.mmUndo : form.mmRedo).Click();
+        if (undo && Model.Current > 0) Model.Restore(Model.Current - 1);
+        if (!undo && Model.Current + 1 < Model.History.size()) Model.Restore(Model.Current + 1);
+        return undo ? "undo" : "redo";
+      }
       default: {
         const char bases[] = {'D', 'H', 'O'};
         Model.Base = bases[Pick(3)];
@@ -284,6 +331,92 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
         return "output " + suffix;
       }
     }
+  }
+
+  // One of the operations, by its menu item, against machine arithmetic.
+  std::string Operate() {
+    const char* names[] = {"mmShiftLeft",   "mmShiftRight", "mmRotateLeft",
+                           "mmRotateRight", "mmSwapBytes",  "mmReverseBits",
+                           "mmNegate",      "mmIncrement",  "mmDecrement"};
+    const int which = Pick(9);
+    dynamic_cast<TMenuItem&>(*Harness.Form.FindComponent(names[which])).Click();
+    const std::uint64_t v = Model.Value();
+    const int w = Model.Width;
+    const std::uint64_t top = 1ULL << (w - 1);
+    std::uint64_t result = v;
+    switch (which) {
+      case 0:
+        result = v << 1;
+        break;
+      case 1:
+        result = (v >> 1) | (Model.Signed ? v & top : 0);
+        break;
+      case 2:
+        result = (v << 1) | (v >> (w - 1));
+        break;
+      case 3:
+        result = (v >> 1) | ((v & 1) ? top : 0);
+        break;
+      case 4:
+        if (w >= 16) {
+          result = 0;
+          for (int byte = 0; byte < w / 8; ++byte)
+            result |= ((v >> (8 * byte)) & 0xFF) << (w - 8 - 8 * byte);
+        }
+        break;
+      case 5:
+        result = 0;
+        for (int n = 0; n < w; ++n)
+          if ((v >> n) & 1) result |= 1ULL << (w - 1 - n);
+        break;
+      case 6:
+        result = ~v + 1;
+        break;
+      case 7:
+        result = v + 1;
+        break;
+      default:
+        result = v - 1;
+        break;
+    }
+    Model.SetValue(result);
+    Model.SyncCells();
+    return std::string("operation ") + names[which];
+  }
+
+  // A number in one of the notations; one that does not fit changes nothing and leaves the
+  // reason in the status pane until its time is up.
+  std::string PasteValue() {
+    const std::uint64_t value = RandomValue();
+    const bool needsBits = Pick(2) == 0;
+    std::string text;
+    bool fits;
+    if (needsBits) {
+      char buffer[40];
+      const char* formats[] = {"0x%llX", "#%llx", "0o%llo", "0%llXh"};
+      std::snprintf(buffer, sizeof buffer, formats[Pick(4)],
+                    static_cast<unsigned long long>(value));
+      text = buffer;
+      fits = (value & ~Model.Mask()) == 0;
+    } else {
+      TReference typed = Model;
+      typed.SetValue(value);
+      text = typed.Decimal();
+      if (Pick(4) == 0 && Model.Width < 64 && text != "0") text += "9";
+      fits = Model.InRange(text);
+    }
+    Harness.Platform.Clipboard = " " + text + "\n";
+    Harness.Form.mmPasteValue.Click();
+    if (fits) {
+      Model.SetValue(text[0] == '-' ? static_cast<std::uint64_t>(std::stoll(text))
+                     : needsBits    ? value
+                                    : std::stoull(text));
+      Model.SyncCells();
+    } else {
+      EXPECT_NE(Harness.Form.StatusPaneMain.Caption(), Model.Range()) << text;
+      EXPECT_TRUE(Harness.Platform.FireTimer("StatusReason")) << text;
+    }
+    return "paste value " + text;
   }
 
   void ExpectAgreement() {
@@ -302,6 +435,8 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
     ASSERT_EQ(form.EditDec.Text(), TypedText.empty() ? Model.Decimal() : TypedText);
     ASSERT_EQ(LogLines(form.MemoOut), Model.Log());
     ASSERT_EQ(form.StatusPaneMain.Caption(), Model.Range());
+    ASSERT_EQ(form.mmUndo.Enabled(), Model.Current > 0);
+    ASSERT_EQ(form.mmRedo.Enabled(), Model.Current + 1 < Model.History.size());
 
     for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,
                             &form.mm32BitWidth, &form.mm64BitWidth}) {
@@ -345,6 +480,7 @@ TEST_P(CommandRandomTest, EveryViewAgreesWithMachineArithmeticAfterEveryStep) {
   for (int step = 0; step < 1500; ++step) {
     TypedText.clear();
     done.push_back(Step());
+    if (done.back() != "undo" && done.back() != "redo") Model.Remember();
     if (!TypedText.empty() && TypedText == Model.Decimal()) TypedText.clear();
     ExpectAgreement();
     if (HasFatalFailure()) {

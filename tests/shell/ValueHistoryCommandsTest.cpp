@@ -104,6 +104,17 @@ TEST_F(ValueHistoryCommandsTest, AnUndoneValueShowsAtTheCurrentWidth) {
   EXPECT_EQ(Harness.HexText(), "1234") << "the hidden bits came back too";
 }
 
+TEST_F(ValueHistoryCommandsTest, AnUndoneValueShowsACutOctalDigitWithinTheWidthOnly) {
+  Form.mm64BitWidth.Click();
+  Harness.SetValue("0000000000000000000000000000000100000000000000000000000000000001");
+  Harness.Click(Form.Bit(1));
+  Form.mm32BitWidth.Click();
+  Form.mmUndo.Click();
+  EXPECT_EQ(Harness.OctText(), "00000000001") << "bit 32 lies beyond the width";
+  Form.mm64BitWidth.Click();
+  EXPECT_EQ(Harness.OctText(), "0000000000040000000001");
+}
+
 TEST_F(ValueHistoryCommandsTest, WidthAndSignChangesAreNoSteps) {
   Harness.Click(Form.Bit(7));  // 255 becomes 127
   Form.mm16BitWidth.Click();

@@ -45,5 +45,6 @@ std::int64_t SignedOf(const std::string& bits) {
   const std::uint64_t value = UnsignedOf(bits);
   const auto width = bits.size();
   if (width == 0 || width >= 64 || bits[0] == '0') return static_cast<std::int64_t>(value);
-  return static_cast<std::int64_t>(value) - (std::int64_t{1} << width);
+  // In unsigned arithmetic, which wraps: at 63 bits the signed difference would overflow.
+  return static_cast<std::int64_t>(value - (std::uint64_t{1} << width));
 }

@@ -94,6 +94,10 @@ TEST_F(ValueFeaturesWindowTest, TheReadingsPageFollowsTheValue) {
   readings.selectAll();
   readings.copy();
   EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("0x7F")));
+
+  readings.setFocus();
+  QTest::keyClick(&readings, Qt::Key_Tab);
+  EXPECT_FALSE(readings.hasFocus()) << "Tab leaves the page for the next control";
 }
 
 // The desktop's services with a wait that does not wait but notes whether the status pane,

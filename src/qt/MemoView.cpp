@@ -1,6 +1,7 @@
 #include "qt/MemoView.h"
 
 #include <QPaintEvent>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -67,6 +68,36 @@ QFont MemoFont(const TFont& font) {
   return ToQFont(font, layout);
 }
 
+// Qt's plain-text layout repaints the whole view for a change whose range reaches past one
+// line, and every change to a highlighted line does: the highlighter marks the whole line dirty,
+// and the next one with it. It also lays a changed line out twice, and throws the shaped glyphs
+// away each time, so that every paint shapes the line again. Here, while the number of lines
+// stays, each line of the range is laid out once and repainted on its own, and keeps its glyphs.
+class TLineByLineLayout : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+ protected:
+  void documentChanged(int from, int charsRemoved, int charsAdded) override {
+    QTextDocument* lines = document();
+    const bool sameLineCount = lines->blockCount() == BlockCount_;
+    BlockCount_ = lines->blockCount();
+    const QTextBlock last = lines->findBlock(std::max(0, from + charsAdded - 1));
+    for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
+      block.layout()->setCacheEnabled(true);
+      if (sameLineCount) {
+        ensureBlockLayout(block);
+        emit updateBlock(block);
+      }
+      if (block == last) break;
+    }
+    if (!sameLineCount) QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+  }
+
+ private:
+  int BlockCount_ = -1;
+};
+
 QTextCharFormat MarkFormat() {
   QTextCharFormat format;
   format.setForeground(QColor(255, 0, 0));
@@ -82,6 +113,9 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
       Memo_(memo),
       Observation_(memo, [this](TChange change) { MemoChanged(change); }) {
   setObjectName(QString::fromStdString(memo.Name()));
+  auto* lines = new QTextDocument(this);
+  lines->setDocumentLayout(new TLineByLineLayout(lines));
+  setDocument(lines);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -122,8 +156,9 @@ void TMemoView::ShowLines() {
     ShowAllLines();
     return;
   }
-  // Each line is changed on its own, outside any edit block: the document then re-lays out,
-  // re-highlights and repaints that line alone.
+  // Each line is changed in an edit of its own: the document then re-highlights, lays out and
+  // repaints that line alone, once, and the cursors inside the edit work out no place on the
+  // screen.
   int horizontal = -1;
   int vertical = -1;
   for (size_t index = 0; index < Shown_.size(); ++index) {
@@ -136,17 +171,17 @@ void TMemoView::ShowLines() {
       vertical = verticalScrollBar()->value();
     }
     const QTextBlock block = document()->findBlockByNumber(static_cast<int>(index));
+    QTextCursor cursor(block);
+    cursor.beginEditBlock();
     if (shown.Text == text) {
       ShowMarkChanges(block, text, shown.Highlight, highlight);
       shown.Highlight = highlight;
     } else {
-      // Selecting by position, not by moving to the end of the block, spares a layout.
-      QTextCursor cursor(document());
-      cursor.setPosition(block.position());
       cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
       shown = {text, highlight};
       ShowLine(cursor, shown);
     }
+    cursor.endEditBlock();
   }
   if (horizontal < 0) return;
   horizontalScrollBar()->setValue(horizontal);
@@ -188,8 +223,7 @@ void TMemoView::ShowLine(QTextCursor& cursor, const TShownLine& line) {
     }
     size_t end = start;
     while (end < count && line.Highlight[end]) ++end;
-    SetFormat(blockStart + shown.Positions[start], blockStart + shown.Positions[end],
-              MarkFormat());
+    SetFormat(blockStart + shown.Positions[start], blockStart + shown.Positions[end], MarkFormat());
     start = end;
   }
 }

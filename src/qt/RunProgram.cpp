@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 
 #include "qt/ProgramIcon.h"
@@ -60,8 +61,10 @@ int RunProgram(int argc, char* argv[]) {
     return 1;
   }
   QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-  QApplication::setWindowIcon(ProgramIcon());
   TQtProgram program;
   program.Start();
+  // Searching the icon theme and decoding the icon's pictures would hold the window back; the
+  // window manager takes the icon as soon as it comes, in the event loop's first turn.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
   return QApplication::exec();
 }

@@ -362,13 +362,13 @@ std::string TConversion::InvertBits(const std::string& bits) {
   return inverted;
 }
 
-std::string TConversion::PowerOfTwo(int n) {
+std::string_view TConversion::PowerOfTwo(int n) {
   if (n < 0 || n >= static_cast<int>(PowersOfTwo.size()))
     throw std::out_of_range("No power of two for bit " + std::to_string(n));
   return PowersOfTwo[static_cast<std::size_t>(n)];
 }
 
-std::string TConversion::NegPowerOfTwo(int n) {
+std::string_view TConversion::NegPowerOfTwo(int n) {
   if (n < 0 || n >= static_cast<int>(NegativePowersOfTwo.size()))
     throw std::out_of_range("No negative power of two for bit " + std::to_string(n));
   return NegativePowersOfTwo[static_cast<std::size_t>(n)];

@@ -1,6 +1,8 @@
 #include "output/MemoOutput.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <vector>
 
 #include "number/UnitUtils.h"
@@ -9,18 +11,37 @@
 #include "values/UnitValues.h"
 
 namespace {
-// "  Bits " with the high bit right-aligned in two characters and the low bit left-aligned in
-// three, so that every digit line puts its bits in the same column.
-std::string BitsLabel(int high, int low) {
-  std::string highText = std::to_string(high);
-  std::string lowText = std::to_string(low);
-  return "  Bits " + std::string(2 - std::min<size_t>(2, highText.size()), ' ') + highText + ".." +
-         lowText + std::string(3 - std::min<size_t>(3, lowText.size()), ' ');
+void AppendNumber(std::string& line, int number) {
+  char digits[12];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
+  line.append(digits, written.ptr);
 }
 
-std::string SingleBitLabel(int bit) {
-  const std::string bitText = std::to_string(bit);
-  return "  Bit      " + bitText + std::string(5 - std::min<size_t>(5, bitText.size()), ' ');
+// "  Bits " with the high bit right-aligned in two characters and the low bit left-aligned in
+// three, so that every digit line puts its bits in the same column.
+void AppendBitsLabel(std::string& line, int high, int low) {
+  line += "  Bits ";
+  if (high < 10) line += ' ';
+  AppendNumber(line, high);
+  line += "..";
+  AppendNumber(line, low);
+  line.append(low < 10 ? 2 : 1, ' ');
+}
+
+void AppendSingleBitLabel(std::string& line, int bit) {
+  line += "  Bit      ";
+  AppendNumber(line, bit);
+  line.append(bit < 10 ? 4 : 3, ' ');
+}
+
+// Setting a line to the text it has changes nothing but the caret while none of its characters
+// is marked, so that write is spared; a marked line is set again, which takes its marks off.
+void SetChangedLine(TMemo& memo, int index, const std::string& text) {
+  if (memo.GetLine(index) == text) {
+    const std::vector<bool>& marks = memo.LineHighlight(index);
+    if (std::find(marks.begin(), marks.end(), true) == marks.end()) return;
+  }
+  memo.SetLine(index, text);
 }
 
 // The digit writers' lines, shown at once when the writer is done. Set one by one, each line
@@ -38,10 +59,15 @@ class TWrittenLines {
     ScrollTo(Last_);
   }
 
-  // A line the memo does not have is ignored, by the memo and by the scrolling.
+  // A line the memo does not have is ignored, by the memo and by the scrolling. The caret is
+  // placed by the scrolling, so after the first line, which is always set and so makes the
+  // write one repaint, a line that keeps its text is spared.
   void Set(int line, const std::string& text) {
     if (line >= Memo_.LineCount()) return;
-    Memo_.SetLine(line, text);
+    if (First_ < 0)
+      Memo_.SetLine(line, text);
+    else
+      SetChangedLine(Memo_, line, text);
     if (First_ < 0) First_ = line;
     Last_ = line;
   }
@@ -85,14 +111,11 @@ void TMemoOutput::Rebuild() {
     WriteOctal();
 }
 
-std::string TMemoOutput::DecimalBitLine(int bit, bool isSignBit, bool negative) const {
+void TMemoOutput::DecimalBitLine(std::string& line, int bit, bool isSignBit, bool negative) const {
   TFormMain& form = *App.FormMain;
   const bool wide = App.BitDigits->Width > 8;
-  // Built in one buffer, long enough for the longest line, without temporaries.
-  std::string line;
-  line.reserve(40);
-  line += bit <= 9 && wide ? "  Bit  " : "  Bit ";
-  line += std::to_string(bit);
+  line.assign(bit <= 9 && wide ? "  Bit  " : "  Bit ");
+  AppendNumber(line, bit);
   const bool set = form.Bit(bit).Caption() == "1";
   const bool isSigned = form.mmSignedNumber.Checked();
   // Below the sign bit of a negative value the 0 bits count, each minus its weight.
@@ -104,7 +127,6 @@ std::string TMemoOutput::DecimalBitLine(int bit, bool isSignBit, bool negative) 
   else
     line.append(" = ").append(countsNegative ? TConversion::NegPowerOfTwo(bit)
                                              : TConversion::PowerOfTwo(bit));
-  return line;
 }
 
 void TMemoOutput::WriteDecimal() {
@@ -114,11 +136,15 @@ void TMemoOutput::WriteDecimal() {
   const bool negative = signCell != nullptr && signCell->Caption() == "1";
 
   memo.BeginUpdate();
+  // Bit lines that keep their text are spared; the last three lines are always set, which
+  // leaves the caret on the total.
+  std::string line;
   int bit = 0;
   for (int n = 0; n < TFormMain::BitCount; ++n) {
     const TMaStaticText& cell = form.Bit(n);
     if (!cell.Enabled()) continue;
-    memo.SetLine(bit + 1, DecimalBitLine(bit, &cell == signCell, negative));
+    DecimalBitLine(line, bit, &cell == signCell, negative);
+    SetChangedLine(memo, bit + 1, line);
     ++bit;
   }
 
@@ -132,50 +158,59 @@ void TMemoOutput::WriteDecimal() {
   memo.EndUpdate();
 }
 
-std::string TMemoOutput::HexadecimalDigitLine(int digit) const {
+void TMemoOutput::HexadecimalDigitLine(std::string& line, int digit) const {
   TFormMain& form = *App.FormMain;
   const int low = 4 * digit;
-  std::string line = BitsLabel(low + 3, low);
+  line.clear();
+  AppendBitsLabel(line, low + 3, low);
   for (int bit = low + 3; bit >= low; --bit) line += form.Bit(bit).Caption();
-  return line + " = " + form.Hex(digit).Caption();
+  line.append(" = ").append(form.Hex(digit).Caption());
 }
 
 void TMemoOutput::WriteHexadecimal() {
   TFormMain& form = *App.FormMain;
   TWrittenLines written(form.MemoOut);
-  written.Set(1, HexadecimalDigitLine(0));
-  for (int digit = 1; digit < TFormMain::HexCount; ++digit)
-    if (form.Hex(digit).Enabled()) written.Set(digit + 1, HexadecimalDigitLine(digit));
+  std::string line;
+  for (int digit = 0; digit < TFormMain::HexCount; ++digit) {
+    if (digit > 0 && !form.Hex(digit).Enabled()) continue;
+    HexadecimalDigitLine(line, digit);
+    written.Set(digit + 1, line);
+  }
 }
 
-std::string TMemoOutput::OctalDigitLine(int digit) const {
+void TMemoOutput::OctalDigitLine(std::string& line, int digit) const {
   TFormMain& form = *App.FormMain;
   const TMaStaticText& cell = form.Oct(digit);
   const int low = 3 * digit;
   // The cells that the width can cut show only the bits they cover.
   const bool mayBeCut = digit == 1 || digit == 2 || digit == 5 || digit == 10;
-  std::string line;
-  std::vector<int> bits = {low + 2, low + 1, low};
+  int high = low + 2;
+  int lowest = low;
+  line.clear();
   if (digit == TFormMain::OctCount - 1) {
-    line = SingleBitLabel(63);
-    bits = {63};
+    AppendSingleBitLabel(line, 63);
+    high = lowest = 63;
   } else if (mayBeCut && cell.MaxVal == 1) {
-    line = SingleBitLabel(low);
-    bits = {low};
+    AppendSingleBitLabel(line, low);
+    high = low;
   } else if (mayBeCut && cell.MaxVal == 3) {
-    line = BitsLabel(low + 1, low) + " ";
-    bits = {low + 1, low};
+    AppendBitsLabel(line, low + 1, low);
+    line += ' ';
+    high = low + 1;
   } else {
-    line = BitsLabel(low + 2, low);
+    AppendBitsLabel(line, low + 2, low);
   }
-  for (int bit : bits) line += form.Bit(bit).Caption();
-  return line + " = " + cell.Caption();
+  for (int bit = high; bit >= lowest; --bit) line += form.Bit(bit).Caption();
+  line.append(" = ").append(cell.Caption());
 }
 
 void TMemoOutput::WriteOctal() {
   TFormMain& form = *App.FormMain;
   TWrittenLines written(form.MemoOut);
-  written.Set(1, OctalDigitLine(0));
-  for (int digit = 1; digit < TFormMain::OctCount; ++digit)
-    if (form.Oct(digit).Enabled()) written.Set(digit + 1, OctalDigitLine(digit));
+  std::string line;
+  for (int digit = 0; digit < TFormMain::OctCount; ++digit) {
+    if (digit > 0 && !form.Oct(digit).Enabled()) continue;
+    OctalDigitLine(line, digit);
+    written.Set(digit + 1, line);
+  }
 }

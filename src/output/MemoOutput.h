@@ -17,9 +17,10 @@ class TMemoOutput {
   void WriteOctal();
 
  private:
-  std::string DecimalBitLine(int bit, bool isSignBit, bool negative) const;
-  std::string HexadecimalDigitLine(int digit) const;
-  std::string OctalDigitLine(int digit) const;
+  // Each writes its line into a buffer that the writer keeps from line to line.
+  void DecimalBitLine(std::string& line, int bit, bool isSignBit, bool negative) const;
+  void HexadecimalDigitLine(std::string& line, int digit) const;
+  void OctalDigitLine(std::string& line, int digit) const;
 
   TObjectGraph& App;
 };

@@ -29,6 +29,13 @@ const TRange& RangeOf(int width) {
 
 constexpr char Digits[] = "0123456789ABCDEF";
 
+// Most cells keep their character when the value changes; those are passed over without
+// building a caption, as setting the same caption changes nothing.
+void SetCharacter(TMaStaticText& cell, char character) {
+  const std::string& caption = cell.Caption();
+  if (caption.size() != 1 || caption[0] != character) cell.SetCaption(std::string(1, character));
+}
+
 int DigitValue(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
@@ -50,6 +57,7 @@ bool TValues::Signed() const { return App.FormMain->mmSignedNumber.Checked(); }
 
 std::string TValues::GetBitString() const {
   std::string bits;
+  bits.reserve(TFormMain::BitCount);
   for (int n = TFormMain::BitCount - 1; n >= 0; --n) {
     const TMaStaticText& cell = App.FormMain->Bit(n);
     if (cell.Enabled()) bits += cell.Caption();
@@ -71,7 +79,7 @@ std::string TValues::GetMinText() const {
 void TValues::WriteBitCells(const std::string& bits) {
   const int count = std::min<int>(static_cast<int>(bits.size()), TFormMain::BitCount);
   for (int i = 0; i < count; ++i)
-    App.FormMain->Bit(i).SetCaption(std::string(1, bits[bits.size() - 1 - static_cast<size_t>(i)]));
+    SetCharacter(App.FormMain->Bit(i), bits[bits.size() - 1 - static_cast<size_t>(i)]);
 }
 
 void TValues::WriteHexCells(const std::string& digits) {
@@ -88,7 +96,7 @@ void TValues::WriteDigitCells(const std::string& digits, TDigitCell cellOf, int 
   for (int i = 0; i < count; ++i) {
     const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
     TMaStaticText& cell = (App.FormMain->*cellOf)(i);
-    cell.SetCaption(std::string(1, Digits[value]));
+    SetCharacter(cell, Digits[value]);
     cell.CurrentVal = value;
   }
 }

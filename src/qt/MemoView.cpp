@@ -1,5 +1,6 @@
 #include "qt/MemoView.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPlainTextDocumentLayout>
 #include <QScrollBar>
@@ -7,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include "qt/NumberHighlighter.h"
 #include "qt/QtColors.h"
@@ -72,10 +75,12 @@ QFont MemoFont(const TFont& font) {
 // line, and every change to a highlighted line does: the highlighter marks the whole line dirty,
 // and the next one with it. It also lays a changed line out twice, and throws the shaped glyphs
 // away each time, so that every paint shapes the line again. Here, while the number of lines
-// stays, each line of the range is laid out once and repainted on its own, and keeps its glyphs.
+// stays, each line of the range that is in view is laid out once, keeping its glyphs, and
+// repainted on its own; a line out of view is laid out when it is next needed, as Qt does.
 class TLineByLineLayout : public QPlainTextDocumentLayout {
  public:
-  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+  TLineByLineLayout(QTextDocument* document, std::function<bool(int line)> inView)
+      : QPlainTextDocumentLayout(document), InView_(std::move(inView)) {}
 
  protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override {
@@ -85,9 +90,11 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
     const QTextBlock last = lines->findBlock(std::max(0, from + charsAdded - 1));
     for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
       block.layout()->setCacheEnabled(true);
-      if (sameLineCount) {
+      if (sameLineCount && InView_(block.blockNumber())) {
         ensureBlockLayout(block);
         emit updateBlock(block);
+      } else if (sameLineCount) {
+        block.clearLayout();
       }
       if (block == last) break;
     }
@@ -95,6 +102,7 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
   }
 
  private:
+  std::function<bool(int line)> InView_;
   int BlockCount_ = -1;
 };
 
@@ -114,7 +122,8 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
       Observation_(memo, [this](TChange change) { MemoChanged(change); }) {
   setObjectName(QString::fromStdString(memo.Name()));
   auto* lines = new QTextDocument(this);
-  lines->setDocumentLayout(new TLineByLineLayout(lines));
+  lines->setDocumentLayout(
+      new TLineByLineLayout(lines, [this](int line) { return LineMayBeInView(line); }));
   setDocument(lines);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -127,6 +136,16 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
   ShownFont_ = memo.Font();
   ApplyFont();
   ShowLines();
+}
+
+bool TMemoView::LineMayBeInView(int line) const {
+  if (!isVisible()) return false;
+  // Every line is at least as high as the font's line spacing; one more line is counted for the
+  // document's margin and for rounding.
+  const qreal spacing = std::max<qreal>(1, QFontMetricsF(font()).lineSpacing());
+  const int first = firstVisibleBlock().blockNumber();
+  const int count = static_cast<int>(std::ceil(viewport()->height() / spacing)) + 1;
+  return line >= first && line <= first + count;
 }
 
 void TMemoView::MemoChanged(TChange change) {

@@ -34,6 +34,9 @@ class TMemoView : public QPlainTextEdit {
     std::vector<bool> Highlight;
   };
 
+  // Whether the line is, or may just be, in view; a line out of view is laid out and painted
+  // when it comes into view.
+  bool LineMayBeInView(int line) const;
   void MemoChanged(TChange change);
   // Brings the document in line with the memo, touching only the lines that differ, and keeps
   // the scroll position.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 
+#include "qt/HandlerGuard.h"
 #include "qt/NumberHighlighter.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
@@ -153,6 +154,23 @@ void TMemoView::MemoChanged(TChange change) {
     ScrollToCaret();
     return;
   }
+  // A handler often rewrites a line more than once (a mark taken off, the line rewritten, the
+  // mark put back), and nothing is painted before it returns: the view catches up once, then.
+  // Should events run before (a modal box, the key flush), the queued call catches up first.
+  if (RunningHandlers() > 0) {
+    if (ChangePending_) return;
+    ChangePending_ = true;
+    AfterHandlers(this, [this] { ShowPendingChange(); });
+    QMetaObject::invokeMethod(this, &TMemoView::ShowPendingChange, Qt::QueuedConnection);
+    return;
+  }
+  ShowFont();
+  ShowLines();
+}
+
+void TMemoView::ShowPendingChange() {
+  if (!ChangePending_) return;
+  ChangePending_ = false;
   ShowFont();
   ShowLines();
 }
@@ -290,6 +308,7 @@ void TMemoView::paintEvent(QPaintEvent* event) {
 }
 
 void TMemoView::ScrollToCaret() {
+  ShowPendingChange();
   ShowLines();
   const QTextBlock block = document()->findBlockByNumber(Memo_.CaretLine());
   if (!block.isValid()) return;

@@ -38,6 +38,8 @@ class TMemoView : public QPlainTextEdit {
   // when it comes into view.
   bool LineMayBeInView(int line) const;
   void MemoChanged(TChange change);
+  // Shows a change that waited for the running handlers to return.
+  void ShowPendingChange();
   // Brings the document in line with the memo, touching only the lines that differ, and keeps
   // the scroll position.
   void ShowLines();
@@ -54,5 +56,6 @@ class TMemoView : public QPlainTextEdit {
   TMemo& Memo_;
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
+  bool ChangePending_ = false;
   TControlObservation Observation_;
 };

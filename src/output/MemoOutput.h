@@ -17,10 +17,5 @@ class TMemoOutput {
   void WriteOctal();
 
  private:
-  // Each writes its line into a buffer that the writer keeps from line to line.
-  void DecimalBitLine(std::string& line, int bit, bool isSignBit, bool negative) const;
-  void HexadecimalDigitLine(std::string& line, int digit) const;
-  void OctalDigitLine(std::string& line, int digit) const;
-
   TObjectGraph& App;
 };

@@ -102,7 +102,7 @@ void TBitDigits::BitMouseLeave(TMaStaticText& cell) {
 void TBitDigits::BitDragOver(TMaStaticText&, TControl&, bool&) {}
 
 void TBitDigits::BitDragDrop(TMaStaticText& sender, TControl&) {
-  sender.SetCaption(sender.Caption() == "1" ? "0" : "1");
+  sender.SetDigitCaption(sender.Caption() == "1" ? '0' : '1');
   App.Values->SetBitString(App.Values->GetBitString());
   // Entering again takes the mark off the old log; after the rewrite it goes back on.
   BitMouseEnter(sender);

@@ -29,13 +29,6 @@ const TRange& RangeOf(int width) {
 
 constexpr char Digits[] = "0123456789ABCDEF";
 
-// Most cells keep their character when the value changes; those are passed over without
-// building a caption, as setting the same caption changes nothing.
-void SetCharacter(TMaStaticText& cell, char character) {
-  const std::string& caption = cell.Caption();
-  if (caption.size() != 1 || caption[0] != character) cell.SetCaption(std::string(1, character));
-}
-
 int DigitValue(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
@@ -79,7 +72,7 @@ std::string TValues::GetMinText() const {
 void TValues::WriteBitCells(const std::string& bits) {
   const int count = std::min<int>(static_cast<int>(bits.size()), TFormMain::BitCount);
   for (int i = 0; i < count; ++i)
-    SetCharacter(App.FormMain->Bit(i), bits[bits.size() - 1 - static_cast<size_t>(i)]);
+    App.FormMain->Bit(i).SetDigitCaption(bits[bits.size() - 1 - static_cast<size_t>(i)]);
 }
 
 void TValues::WriteHexCells(const std::string& digits) {
@@ -96,7 +89,7 @@ void TValues::WriteDigitCells(const std::string& digits, TDigitCell cellOf, int 
   for (int i = 0; i < count; ++i) {
     const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
     TMaStaticText& cell = (App.FormMain->*cellOf)(i);
-    SetCharacter(cell, Digits[value]);
+    cell.SetDigitCaption(Digits[value]);
     cell.CurrentVal = value;
   }
 }

@@ -5,8 +5,12 @@
 void TMaStaticText::SetCaption(std::string caption) { Assign(Caption_, std::move(caption)); }
 
 void TMaStaticText::SetDigitCaption(char digit) {
-  if (Caption_.size() == 1 && Caption_[0] == digit) return;
-  Caption_.assign(1, digit);
+  if (Caption_.size() != 1)
+    Caption_.assign(1, digit);
+  else if (Caption_[0] != digit)
+    Caption_[0] = digit;
+  else
+    return;
   Changed();
 }
 

@@ -1,5 +1,7 @@
 #include "values/ValueStore.h"
 
+#include <algorithm>
+
 #include "number/UnitUtils.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
@@ -53,7 +55,12 @@ std::string TValues::GetBitString() const {
   bits.reserve(TFormMain::BitCount);
   for (int n = TFormMain::BitCount - 1; n >= 0; --n) {
     const TMaStaticText& cell = App.FormMain->Bit(n);
-    if (cell.Enabled()) bits += cell.Caption();
+    if (!cell.Enabled()) continue;
+    const std::string& caption = cell.Caption();
+    if (caption.size() == 1)
+      bits.push_back(caption[0]);
+    else
+      bits += caption;
   }
   return bits;
 }
@@ -110,10 +117,12 @@ void TValues::RefreshDecimalView(const std::string& bits) {
 
 void TValues::SetBitString(const std::string& bits) {
   const int width = WidthFromItems();
-  std::string normalised = bits;
-  if (static_cast<int>(normalised.size()) != width ||
-      normalised.find_first_not_of("01") != std::string::npos)
-    normalised.assign(static_cast<size_t>(width), '0');
+  const bool valid =
+      static_cast<int>(bits.size()) == width &&
+      std::all_of(bits.begin(), bits.end(), [](char c) { return c == '0' || c == '1'; });
+  // Only a text taken as zero is copied.
+  const std::string zero = valid ? std::string() : std::string(static_cast<size_t>(width), '0');
+  const std::string& normalised = valid ? bits : zero;
 
   WriteBitCells(normalised);
   WriteHexCells(TConversion::BinToHex(normalised));

@@ -76,12 +76,12 @@ QFont MemoFont(const TFont& font) {
 // line, and every change to a highlighted line does: the highlighter marks the whole line dirty,
 // and the next one with it. It also lays a changed line out twice, and throws the shaped glyphs
 // away each time, so that every paint shapes the line again. Here, while the number of lines
-// stays, each line of the range that is in view is laid out once, keeping its glyphs, and
-// repainted on its own; a line out of view is laid out when it is next needed, as Qt does.
+// stays, each line of the range that the view repaints is laid out once, keeping its glyphs,
+// and repainted on its own; any other line is laid out when it is next needed, as Qt does.
 class TLineByLineLayout : public QPlainTextDocumentLayout {
  public:
-  TLineByLineLayout(QTextDocument* document, std::function<bool(int line)> inView)
-      : QPlainTextDocumentLayout(document), InView_(std::move(inView)) {}
+  TLineByLineLayout(QTextDocument* document, std::function<bool(int line)> repaints)
+      : QPlainTextDocumentLayout(document), Repaints_(std::move(repaints)) {}
 
  protected:
   void documentChanged(int from, int charsRemoved, int charsAdded) override {
@@ -91,7 +91,7 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
     const QTextBlock last = lines->findBlock(std::max(0, from + charsAdded - 1));
     for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
       block.layout()->setCacheEnabled(true);
-      if (sameLineCount && InView_(block.blockNumber())) {
+      if (sameLineCount && Repaints_(block.blockNumber())) {
         ensureBlockLayout(block);
         emit updateBlock(block);
       } else if (sameLineCount) {
@@ -103,7 +103,7 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
   }
 
  private:
-  std::function<bool(int line)> InView_;
+  std::function<bool(int line)> Repaints_;
   int BlockCount_ = -1;
 };
 
@@ -124,7 +124,7 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
   setObjectName(QString::fromStdString(memo.Name()));
   auto* lines = new QTextDocument(this);
   lines->setDocumentLayout(
-      new TLineByLineLayout(lines, [this](int line) { return LineMayBeInView(line); }));
+      new TLineByLineLayout(lines, [this](int line) { return RepaintsLine(line); }));
   setDocument(lines);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -139,7 +139,9 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
   ShowLines();
 }
 
-bool TMemoView::LineMayBeInView(int line) const {
+bool TMemoView::RepaintsLine(int line) const {
+  // The highlighter goes over the line after the edited one as well, and finds it as it was.
+  if (EditedLine_ >= 0 && line != EditedLine_) return false;
   if (!isVisible()) return false;
   // Every line is at least as high as the font's line spacing; one more line is counted for the
   // document's margin and for rounding.
@@ -209,6 +211,7 @@ void TMemoView::ShowLines() {
     }
     const QTextBlock block = document()->findBlockByNumber(static_cast<int>(index));
     QTextCursor cursor(block);
+    EditedLine_ = static_cast<int>(index);
     cursor.beginEditBlock();
     if (shown.Text == text) {
       ShowMarkChanges(block, text, shown.Highlight, highlight);
@@ -219,6 +222,7 @@ void TMemoView::ShowLines() {
       ShowLine(cursor, shown);
     }
     cursor.endEditBlock();
+    EditedLine_ = -1;
   }
   if (horizontal < 0) return;
   horizontalScrollBar()->setValue(horizontal);

@@ -34,9 +34,10 @@ class TMemoView : public QPlainTextEdit {
     std::vector<bool> Highlight;
   };
 
-  // Whether the line is, or may just be, in view; a line out of view is laid out and painted
-  // when it comes into view.
-  bool LineMayBeInView(int line) const;
+  // Whether a change to the line is repainted at once: the line is, or may just be, in view, and
+  // is the line being edited when there is one. Any other line is laid out and painted when it
+  // comes into view.
+  bool RepaintsLine(int line) const;
   void MemoChanged(TChange change);
   // Shows a change that waited for the running handlers to return.
   void ShowPendingChange();
@@ -57,5 +58,6 @@ class TMemoView : public QPlainTextEdit {
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
+  int EditedLine_ = -1;
   TControlObservation Observation_;
 };

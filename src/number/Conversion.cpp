@@ -255,6 +255,20 @@ int CompareFrom(const std::string& first, const std::string& second, std::size_t
   return TConversion::CompareEqual;
 }
 
+// The default locale's thousands separator as UTF-8, "," when it has none; worked out again
+// only when the default locale has changed.
+const std::string& GroupSeparator() {
+  thread_local QLocale locale;
+  thread_local std::string separator;
+  const QLocale current;
+  if (separator.empty() || current != locale) {
+    locale = current;
+    separator = current.groupSeparator().toStdString();
+    if (separator.empty()) separator = ",";
+  }
+  return separator;
+}
+
 }  // namespace
 
 TConversionError::TConversionError(const std::string& message) : std::runtime_error(message) {}
@@ -362,13 +376,13 @@ std::string TConversion::InvertBits(const std::string& bits) {
   return inverted;
 }
 
-std::string TConversion::PowerOfTwo(int n) {
+std::string_view TConversion::PowerOfTwo(int n) {
   if (n < 0 || n >= static_cast<int>(PowersOfTwo.size()))
     throw std::out_of_range("No power of two for bit " + std::to_string(n));
   return PowersOfTwo[static_cast<std::size_t>(n)];
 }
 
-std::string TConversion::NegPowerOfTwo(int n) {
+std::string_view TConversion::NegPowerOfTwo(int n) {
   if (n < 0 || n >= static_cast<int>(NegativePowersOfTwo.size()))
     throw std::out_of_range("No negative power of two for bit " + std::to_string(n));
   return NegativePowersOfTwo[static_cast<std::size_t>(n)];
@@ -389,9 +403,9 @@ std::string TConversion::GroupThousands(const std::string& decimal) {
   const std::size_t digitCount = decimal.size() - firstDigit;
   if (digitCount < 4) return decimal;
 
-  std::string separator = QLocale().groupSeparator().toStdString();
-  if (separator.empty()) separator = ",";
+  const std::string& separator = GroupSeparator();
   std::string grouped = negative ? "-" : "";
+  grouped.reserve(decimal.size() + (digitCount - 1) / 3 * separator.size());
   for (std::size_t i = 0; i < digitCount; ++i) {
     if (i > 0 && (digitCount - i) % 3 == 0) grouped += separator;
     grouped += decimal[firstDigit + i];

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Raised when a decimal text holds a character that is not a decimal digit; what() is the
 // message the user sees, e.g. "Bad digit at position 3 in input".
@@ -52,9 +53,10 @@ class TConversion {
   // '1' becomes '0', any other character '1'.
   static std::string InvertBits(const std::string& bits);
 
-  // 2^n as decimal for n 0..63, and -2^n for n 0..62. Throws std::out_of_range outside those.
-  static std::string PowerOfTwo(int n);
-  static std::string NegPowerOfTwo(int n);
+  // 2^n as decimal for n 0..63, and -2^n for n 0..62, from tables that live as long as the
+  // program. Throws std::out_of_range outside those.
+  static std::string_view PowerOfTwo(int n);
+  static std::string_view NegPowerOfTwo(int n);
 
   // Orders unsigned decimal texts without leading zeros: the longer is greater, then the first
   // differing character decides.

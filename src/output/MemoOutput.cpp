@@ -1,6 +1,10 @@
 #include "output/MemoOutput.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "number/UnitUtils.h"
@@ -9,18 +13,114 @@
 #include "values/UnitValues.h"
 
 namespace {
+// A log line put together on the stack: the writers build every line at each change of the
+// value, and most lines come out as they were.
+class TLineText {
+ public:
+  TLineText& operator<<(std::string_view text) {
+    const size_t taken = std::min(text.size(), sizeof Chars_ - Length_);
+    std::memcpy(Chars_ + Length_, text.data(), taken);
+    Length_ += taken;
+    return *this;
+  }
+  TLineText& operator<<(int number) {
+    Length_ =
+        static_cast<size_t>(std::to_chars(Chars_ + Length_, std::end(Chars_), number).ptr - Chars_);
+    return *this;
+  }
+  TLineText& Spaces(size_t count) {
+    return *this << std::string_view("    ", std::min<size_t>(count, 4));
+  }
+  std::string_view Text() const { return {Chars_, Length_}; }
+
+ private:
+  // Twice the longest line, "  Bit 63 = -9223372036854775808"; a longer text is cut.
+  char Chars_[64];
+  size_t Length_ = 0;
+};
+
 // "  Bits " with the high bit right-aligned in two characters and the low bit left-aligned in
 // three, so that every digit line puts its bits in the same column.
-std::string BitsLabel(int high, int low) {
-  std::string highText = std::to_string(high);
-  std::string lowText = std::to_string(low);
-  return "  Bits " + std::string(2 - std::min<size_t>(2, highText.size()), ' ') + highText + ".." +
-         lowText + std::string(3 - std::min<size_t>(3, lowText.size()), ' ');
+void AppendBitsLabel(TLineText& line, int high, int low) {
+  line << "  Bits ";
+  if (high < 10) line << " ";
+  line << high << ".." << low;
+  line.Spaces(low < 10 ? 2 : 1);
 }
 
-std::string SingleBitLabel(int bit) {
-  const std::string bitText = std::to_string(bit);
-  return "  Bit      " + bitText + std::string(5 - std::min<size_t>(5, bitText.size()), ' ');
+void AppendSingleBitLabel(TLineText& line, int bit) {
+  line << "  Bit      " << bit;
+  line.Spaces(bit < 10 ? 4 : 3);
+}
+
+bool IsSet(const TMaStaticText& bit) {
+  const std::string& caption = bit.Caption();
+  return caption.size() == 1 && caption[0] == '1';
+}
+
+// Setting a line to the text it has changes nothing but the caret while none of its characters
+// is marked, so that write is spared; a marked line is set again, which takes its marks off.
+void SetChangedLine(TMemo& memo, int index, std::string_view text, std::string& buffer) {
+  if (memo.GetLine(index) == text) {
+    const std::vector<bool>& marks = memo.LineHighlight(index);
+    if (std::find(marks.begin(), marks.end(), true) == marks.end()) return;
+  }
+  buffer.assign(text);
+  memo.SetLine(index, buffer);
+}
+
+TLineText DecimalBitLine(const TObjectGraph& app, int bit, bool isSignBit, bool negative) {
+  TFormMain& form = *app.FormMain;
+  const bool wide = app.BitDigits->Width > 8;
+  TLineText line;
+  line << (bit <= 9 && wide ? "  Bit  " : "  Bit ") << bit;
+  const bool set = IsSet(form.Bit(bit));
+  const bool isSigned = form.mmSignedNumber.Checked();
+  // Below the sign bit of a negative value the 0 bits count, each minus its weight.
+  const bool countsNegative = isSigned && negative;
+  if (isSigned && isSignBit)
+    line << (set ? " = -1 Sign bit" : " = 0 Sign bit");
+  else if (set == countsNegative)
+    line << " = 0";
+  else
+    line << " = "
+         << (countsNegative ? TConversion::NegPowerOfTwo(bit) : TConversion::PowerOfTwo(bit));
+  return line;
+}
+
+TLineText HexadecimalDigitLine(TFormMain& form, int digit) {
+  const int low = 4 * digit;
+  TLineText line;
+  AppendBitsLabel(line, low + 3, low);
+  for (int bit = low + 3; bit >= low; --bit) line << form.Bit(bit).Caption();
+  line << " = " << form.Hex(digit).Caption();
+  return line;
+}
+
+TLineText OctalDigitLine(TFormMain& form, int digit) {
+  const TMaStaticText& cell = form.Oct(digit);
+  const int low = 3 * digit;
+  // The cells that the width can cut show only the bits they cover.
+  const bool mayBeCut = digit == 1 || digit == 2 || digit == 5 || digit == 10;
+  int high = low + 2;
+  int lowest = low;
+  TLineText line;
+  if (digit == TFormMain::OctCount - 1) {
+    AppendSingleBitLabel(line, 63);
+    high = lowest = 63;
+  } else if (mayBeCut && cell.MaxVal == 1) {
+    AppendSingleBitLabel(line, low);
+    high = low;
+  } else if (mayBeCut && cell.MaxVal == 3) {
+    AppendBitsLabel(line, low + 1, low);
+    line << " ";
+    high = low + 1;
+  } else {
+    AppendBitsLabel(line, low + 2, low);
+  }
+  for (int bit = high; bit >= lowest; --bit) line << form.Bit(bit).Caption();
+  line << " = " << cell.Caption();
+  return line;
 }
 
 // The digit writers' lines, shown at once when the writer is done. Set one by one, each line
@@ -38,10 +138,15 @@ class TWrittenLines {
     ScrollTo(Last_);
   }
 
-  // A line the memo does not have is ignored, by the memo and by the scrolling.
-  void Set(int line, const std::string& text) {
+  // A line the memo does not have is ignored, by the memo and by the scrolling. The caret is
+  // placed by the scrolling, so after the first line, which is always set and so makes the
+  // write one repaint, a line that keeps its text is spared.
+  void Set(int line, std::string_view text) {
     if (line >= Memo_.LineCount()) return;
-    Memo_.SetLine(line, text);
+    if (First_ < 0)
+      Memo_.SetLine(line, Buffer_.assign(text));
+    else
+      SetChangedLine(Memo_, line, text, Buffer_);
     if (First_ < 0) First_ = line;
     Last_ = line;
   }
@@ -53,6 +158,7 @@ class TWrittenLines {
   }
 
   TMemo& Memo_;
+  std::string Buffer_;
   int First_ = -1;
   int Last_ = -1;
 };
@@ -85,28 +191,6 @@ void TMemoOutput::Rebuild() {
     WriteOctal();
 }
 
-std::string TMemoOutput::DecimalBitLine(int bit, bool isSignBit, bool negative) const {
-  TFormMain& form = *App.FormMain;
-  const bool wide = App.BitDigits->Width > 8;
-  // Built in one buffer, long enough for the longest line, without temporaries.
-  std::string line;
-  line.reserve(40);
-  line += bit <= 9 && wide ? "  Bit  " : "  Bit ";
-  line += std::to_string(bit);
-  const bool set = form.Bit(bit).Caption() == "1";
-  const bool isSigned = form.mmSignedNumber.Checked();
-  // Below the sign bit of a negative value the 0 bits count, each minus its weight.
-  const bool countsNegative = isSigned && negative;
-  if (isSigned && isSignBit)
-    line += set ? " = -1 Sign bit" : " = 0 Sign bit";
-  else if (set == countsNegative)
-    line += " = 0";
-  else
-    line.append(" = ").append(countsNegative ? TConversion::NegPowerOfTwo(bit)
-                                             : TConversion::PowerOfTwo(bit));
-  return line;
-}
-
 void TMemoOutput::WriteDecimal() {
   TFormMain& form = *App.FormMain;
   TMemo& memo = form.MemoOut;
@@ -114,11 +198,15 @@ void TMemoOutput::WriteDecimal() {
   const bool negative = signCell != nullptr && signCell->Caption() == "1";
 
   memo.BeginUpdate();
+  // Bit lines that keep their text are spared; the last three lines are always set, which
+  // leaves the caret on the total.
+  std::string buffer;
   int bit = 0;
   for (int n = 0; n < TFormMain::BitCount; ++n) {
     const TMaStaticText& cell = form.Bit(n);
     if (!cell.Enabled()) continue;
-    memo.SetLine(bit + 1, DecimalBitLine(bit, &cell == signCell, negative));
+    SetChangedLine(memo, bit + 1, DecimalBitLine(App, bit, &cell == signCell, negative).Text(),
+                   buffer);
     ++bit;
   }
 
@@ -132,50 +220,18 @@ void TMemoOutput::WriteDecimal() {
   memo.EndUpdate();
 }
 
-std::string TMemoOutput::HexadecimalDigitLine(int digit) const {
-  TFormMain& form = *App.FormMain;
-  const int low = 4 * digit;
-  std::string line = BitsLabel(low + 3, low);
-  for (int bit = low + 3; bit >= low; --bit) line += form.Bit(bit).Caption();
-  return line + " = " + form.Hex(digit).Caption();
-}
-
 void TMemoOutput::WriteHexadecimal() {
   TFormMain& form = *App.FormMain;
   TWrittenLines written(form.MemoOut);
-  written.Set(1, HexadecimalDigitLine(0));
-  for (int digit = 1; digit < TFormMain::HexCount; ++digit)
-    if (form.Hex(digit).Enabled()) written.Set(digit + 1, HexadecimalDigitLine(digit));
-}
-
-std::string TMemoOutput::OctalDigitLine(int digit) const {
-  TFormMain& form = *App.FormMain;
-  const TMaStaticText& cell = form.Oct(digit);
-  const int low = 3 * digit;
-  // The cells that the width can cut show only the bits they cover.
-  const bool mayBeCut = digit == 1 || digit == 2 || digit == 5 || digit == 10;
-  std::string line;
-  std::vector<int> bits = {low + 2, low + 1, low};
-  if (digit == TFormMain::OctCount - 1) {
-    line = SingleBitLabel(63);
-    bits = {63};
-  } else if (mayBeCut && cell.MaxVal == 1) {
-    line = SingleBitLabel(low);
-    bits = {low};
-  } else if (mayBeCut && cell.MaxVal == 3) {
-    line = BitsLabel(low + 1, low) + " ";
-    bits = {low + 1, low};
-  } else {
-    line = BitsLabel(low + 2, low);
-  }
-  for (int bit : bits) line += form.Bit(bit).Caption();
-  return line + " = " + cell.Caption();
+  for (int digit = 0; digit < TFormMain::HexCount; ++digit)
+    if (digit == 0 || form.Hex(digit).Enabled())
+      written.Set(digit + 1, HexadecimalDigitLine(form, digit).Text());
 }
 
 void TMemoOutput::WriteOctal() {
   TFormMain& form = *App.FormMain;
   TWrittenLines written(form.MemoOut);
-  written.Set(1, OctalDigitLine(0));
-  for (int digit = 1; digit < TFormMain::OctCount; ++digit)
-    if (form.Oct(digit).Enabled()) written.Set(digit + 1, OctalDigitLine(digit));
+  for (int digit = 0; digit < TFormMain::OctCount; ++digit)
+    if (digit == 0 || form.Oct(digit).Enabled())
+      written.Set(digit + 1, OctalDigitLine(form, digit).Text());
 }

@@ -17,9 +17,5 @@ class TMemoOutput {
   void WriteOctal();
 
  private:
-  std::string DecimalBitLine(int bit, bool isSignBit, bool negative) const;
-  std::string HexadecimalDigitLine(int digit) const;
-  std::string OctalDigitLine(int digit) const;
-
   TObjectGraph& App;
 };

@@ -68,7 +68,8 @@ std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
   const int n = cell.Tag;
   const bool set = cell.Caption() == "1";
   const std::string label = "Bit " + std::to_string(n) + " = ";
-  const std::string unsignedText = set ? label + TConversion::PowerOfTwo(n) : label + "0";
+  const std::string unsignedText =
+      set ? std::string(label).append(TConversion::PowerOfTwo(n)) : label + "0";
   // Signed exactly when the signed item is checked, as the value store and the log read it;
   // with neither sign item checked the value shown is unsigned, and so are its terms.
   if (!form.mmSignedNumber.Checked()) return unsignedText;
@@ -78,7 +79,8 @@ std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
   // nothing, so that the read-outs are the terms of the two's complement sum.
   const TMaStaticText* signCell = CellAt(SignBitIndex);
   if (signCell == nullptr || signCell->Caption() == "0") return unsignedText;
-  return cell.Caption() == "0" ? label + TConversion::NegPowerOfTwo(n) : label + "0";
+  return cell.Caption() == "0" ? std::string(label).append(TConversion::NegPowerOfTwo(n))
+                               : label + "0";
 }
 
 void TBitDigits::BitMouseEnter(TMaStaticText& cell) {
@@ -100,7 +102,7 @@ void TBitDigits::BitMouseLeave(TMaStaticText& cell) {
 void TBitDigits::BitDragOver(TMaStaticText&, TControl&, bool&) {}
 
 void TBitDigits::BitDragDrop(TMaStaticText& sender, TControl&) {
-  sender.SetCaption(sender.Caption() == "1" ? "0" : "1");
+  sender.SetDigitCaption(sender.Caption() == "1" ? '0' : '1');
   App.Values->SetBitString(App.Values->GetBitString());
   // Entering again takes the mark off the old log; after the rewrite it goes back on.
   BitMouseEnter(sender);

@@ -23,7 +23,12 @@ TMaStaticText* FirstEnabled(const std::vector<TMaStaticText*>& cells) {
 }
 }  // namespace
 
-TCellKeyboard::TCellKeyboard(TFormMain& form) : Form_(form) {}
+TCellKeyboard::TCellKeyboard(TFormMain& form) : Form_(form) {
+  auto& [bits, hexadecimal, octal] = Cells_;
+  for (int n = TFormMain::BitCount - 1; n >= 0; --n) bits.push_back(&Form_.Bit(n));
+  for (int d = TFormMain::HexCount - 1; d >= 0; --d) hexadecimal.push_back(&Form_.Hex(d));
+  for (int d = TFormMain::OctCount - 1; d >= 0; --d) octal.push_back(&Form_.Oct(d));
+}
 
 TCellKeyboard::TPanelKind TCellKeyboard::PanelOf(const TMaStaticText& cell) const {
   if (cell.PopupMenu == &Form_.PopupMenuHex) return TPanelKind::Hexadecimal;
@@ -33,27 +38,13 @@ TCellKeyboard::TPanelKind TCellKeyboard::PanelOf(const TMaStaticText& cell) cons
   return TPanelKind::None;
 }
 
-std::vector<TMaStaticText*> TCellKeyboard::PanelCells(TPanelKind panel) const {
-  std::vector<TMaStaticText*> cells;
-  switch (panel) {
-    case TPanelKind::Bits:
-      for (int n = TFormMain::BitCount - 1; n >= 0; --n) cells.push_back(&Form_.Bit(n));
-      break;
-    case TPanelKind::Hexadecimal:
-      for (int d = TFormMain::HexCount - 1; d >= 0; --d) cells.push_back(&Form_.Hex(d));
-      break;
-    case TPanelKind::Octal:
-      for (int d = TFormMain::OctCount - 1; d >= 0; --d) cells.push_back(&Form_.Oct(d));
-      break;
-    case TPanelKind::None:
-      break;
-  }
-  return cells;
+const std::vector<TMaStaticText*>& TCellKeyboard::PanelCells(TPanelKind panel) const {
+  static const std::vector<TMaStaticText*> none;
+  return panel == TPanelKind::None ? none : Cells_.at(static_cast<size_t>(panel));
 }
 
 std::vector<TMaStaticText*> TCellKeyboard::RowOf(const TMaStaticText& cell) const {
-  std::vector<TMaStaticText*> cells =
-      PanelOf(cell) == TPanelKind::None ? std::vector<TMaStaticText*>{} : PanelCells(PanelOf(cell));
+  std::vector<TMaStaticText*> cells = PanelCells(PanelOf(cell));
   if (PanelOf(cell) != TPanelKind::Bits) return cells;
   // The high row holds Bit63 to Bit32, the low row Bit31 to Bit0.
   const auto half = cells.begin() + BitsPerRow;

@@ -48,9 +48,11 @@ class TCellKeyboard {
   // The row that holds cell, left to right; empty for a cell of no panel.
   std::vector<TMaStaticText*> RowOf(const TMaStaticText& cell) const;
   // All cells of the panel, in the order Tab looks for the first enabled one.
-  std::vector<TMaStaticText*> PanelCells(TPanelKind panel) const;
+  const std::vector<TMaStaticText*>& PanelCells(TPanelKind panel) const;
 
   TFormMain& Form_;
+  // The cells of each panel, listed once: the tab stops are looked up at every enable change.
+  std::array<std::vector<TMaStaticText*>, 3> Cells_;
   // The cell of each panel that last held the focus: bits, hexadecimal, octal.
   std::array<const TMaStaticText*, 3> LastFocused_{};
 };

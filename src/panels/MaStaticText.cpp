@@ -1,6 +1,18 @@
 #include "panels/MaStaticText.h"
 
-void TMaStaticText::SetCaption(std::string caption) { Assign(Caption_, caption); }
+#include <utility>
+
+void TMaStaticText::SetCaption(std::string caption) { Assign(Caption_, std::move(caption)); }
+
+void TMaStaticText::SetDigitCaption(char digit) {
+  if (Caption_.size() != 1)
+    Caption_.assign(1, digit);
+  else if (Caption_[0] != digit)
+    Caption_[0] = digit;
+  else
+    return;
+  Changed();
+}
 
 void TMaStaticText::SetFontColor(TColor color) { Assign(FontColor_, color); }
 

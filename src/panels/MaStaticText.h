@@ -22,6 +22,8 @@ class TMaStaticText : public TControl {
 
   const std::string& Caption() const { return Caption_; }
   void SetCaption(std::string caption);
+  // The same for a caption of one character, without building a text when it stays.
+  void SetDigitCaption(char digit);
   TColor FontColor() const { return FontColor_; }
   void SetFontColor(TColor color);
 

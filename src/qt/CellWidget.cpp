@@ -29,6 +29,9 @@ TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
       PopupClosed_(std::move(popupClosed)),
       Observation_(cell, [this](TChange) { Refresh(); }) {
   setObjectName(QString::fromStdString(cell.Name()));
+  // The cell paints its panel's face under its digit, so that a new digit repaints the cell
+  // alone and not the panels under it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(LayoutFont(QStringLiteral("Tahoma"), CellFontPixels));
   setCursor(Qt::PointingHandCursor);
   Refresh();
@@ -101,6 +104,7 @@ void TCellWidget::RefreshTabStops() {
 
 void TCellWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), ToQColor(clBtnFace));
   constexpr int alignment = Qt::AlignLeft | Qt::AlignTop;
   if (Cell_.Enabled()) {
     painter.setPen(TextColor_);

@@ -1,12 +1,17 @@
 #include "qt/MemoView.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
+#include "qt/HandlerGuard.h"
 #include "qt/NumberHighlighter.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
@@ -67,6 +72,41 @@ QFont MemoFont(const TFont& font) {
   return ToQFont(font, layout);
 }
 
+// Qt's plain-text layout repaints the whole view for a change whose range reaches past one
+// line, and every change to a highlighted line does: the highlighter marks the whole line dirty,
+// and the next one with it. It also lays a changed line out twice, and throws the shaped glyphs
+// away each time, so that every paint shapes the line again. Here, while the number of lines
+// stays, each line of the range that the view repaints is laid out once, keeping its glyphs,
+// and repainted on its own; any other line is laid out when it is next needed, as Qt does.
+class TLineByLineLayout : public QPlainTextDocumentLayout {
+ public:
+  TLineByLineLayout(QTextDocument* document, std::function<bool(int line)> repaints)
+      : QPlainTextDocumentLayout(document), Repaints_(std::move(repaints)) {}
+
+ protected:
+  void documentChanged(int from, int charsRemoved, int charsAdded) override {
+    QTextDocument* lines = document();
+    const bool sameLineCount = lines->blockCount() == BlockCount_;
+    BlockCount_ = lines->blockCount();
+    const QTextBlock last = lines->findBlock(std::max(0, from + charsAdded - 1));
+    for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
+      block.layout()->setCacheEnabled(true);
+      if (sameLineCount && Repaints_(block.blockNumber())) {
+        ensureBlockLayout(block);
+        emit updateBlock(block);
+      } else if (sameLineCount) {
+        block.clearLayout();
+      }
+      if (block == last) break;
+    }
+    if (!sameLineCount) QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+  }
+
+ private:
+  std::function<bool(int line)> Repaints_;
+  int BlockCount_ = -1;
+};
+
 QTextCharFormat MarkFormat() {
   QTextCharFormat format;
   format.setForeground(QColor(255, 0, 0));
@@ -82,6 +122,10 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
       Memo_(memo),
       Observation_(memo, [this](TChange change) { MemoChanged(change); }) {
   setObjectName(QString::fromStdString(memo.Name()));
+  auto* lines = new QTextDocument(this);
+  lines->setDocumentLayout(
+      new TLineByLineLayout(lines, [this](int line) { return RepaintsLine(line); }));
+  setDocument(lines);
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -95,11 +139,40 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
   ShowLines();
 }
 
+bool TMemoView::RepaintsLine(int line) const {
+  // The highlighter goes over the line after the edited one as well, and finds it as it was.
+  if (EditedLine_ >= 0 && line != EditedLine_) return false;
+  if (!isVisible()) return false;
+  // Every line is at least as high as the font's line spacing; one more line is counted for the
+  // document's margin and for rounding.
+  const qreal spacing = std::max<qreal>(1, QFontMetricsF(font()).lineSpacing());
+  const int first = firstVisibleBlock().blockNumber();
+  const int count = static_cast<int>(std::ceil(viewport()->height() / spacing)) + 1;
+  return line >= first && line <= first + count;
+}
+
 void TMemoView::MemoChanged(TChange change) {
   if (change == TChange::ScrollToCaret) {
     ScrollToCaret();
     return;
   }
+  // A handler often rewrites a line more than once (a mark taken off, the line rewritten, the
+  // mark put back), and nothing is painted before it returns: the view catches up once, then.
+  // Should events run before (a modal box, the key flush), the queued call catches up first.
+  if (RunningHandlers() > 0) {
+    if (ChangePending_) return;
+    ChangePending_ = true;
+    AfterHandlers(this, [this] { ShowPendingChange(); });
+    QMetaObject::invokeMethod(this, &TMemoView::ShowPendingChange, Qt::QueuedConnection);
+    return;
+  }
+  ShowFont();
+  ShowLines();
+}
+
+void TMemoView::ShowPendingChange() {
+  if (!ChangePending_) return;
+  ChangePending_ = false;
   ShowFont();
   ShowLines();
 }
@@ -122,8 +195,9 @@ void TMemoView::ShowLines() {
     ShowAllLines();
     return;
   }
-  // Each line is changed on its own, outside any edit block: the document then re-lays out,
-  // re-highlights and repaints that line alone.
+  // Each line is changed in an edit of its own: the document then re-highlights, lays out and
+  // repaints that line alone, once, and the cursors inside the edit work out no place on the
+  // screen.
   int horizontal = -1;
   int vertical = -1;
   for (size_t index = 0; index < Shown_.size(); ++index) {
@@ -136,17 +210,19 @@ void TMemoView::ShowLines() {
       vertical = verticalScrollBar()->value();
     }
     const QTextBlock block = document()->findBlockByNumber(static_cast<int>(index));
+    QTextCursor cursor(block);
+    EditedLine_ = static_cast<int>(index);
+    cursor.beginEditBlock();
     if (shown.Text == text) {
       ShowMarkChanges(block, text, shown.Highlight, highlight);
       shown.Highlight = highlight;
     } else {
-      // Selecting by position, not by moving to the end of the block, spares a layout.
-      QTextCursor cursor(document());
-      cursor.setPosition(block.position());
       cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
       shown = {text, highlight};
       ShowLine(cursor, shown);
     }
+    cursor.endEditBlock();
+    EditedLine_ = -1;
   }
   if (horizontal < 0) return;
   horizontalScrollBar()->setValue(horizontal);
@@ -188,8 +264,7 @@ void TMemoView::ShowLine(QTextCursor& cursor, const TShownLine& line) {
     }
     size_t end = start;
     while (end < count && line.Highlight[end]) ++end;
-    SetFormat(blockStart + shown.Positions[start], blockStart + shown.Positions[end],
-              MarkFormat());
+    SetFormat(blockStart + shown.Positions[start], blockStart + shown.Positions[end], MarkFormat());
     start = end;
   }
 }
@@ -237,6 +312,7 @@ void TMemoView::paintEvent(QPaintEvent* event) {
 }
 
 void TMemoView::ScrollToCaret() {
+  ShowPendingChange();
   ShowLines();
   const QTextBlock block = document()->findBlockByNumber(Memo_.CaretLine());
   if (!block.isValid()) return;

@@ -34,7 +34,13 @@ class TMemoView : public QPlainTextEdit {
     std::vector<bool> Highlight;
   };
 
+  // Whether a change to the line is repainted at once: the line is, or may just be, in view, and
+  // is the line being edited when there is one. Any other line is laid out and painted when it
+  // comes into view.
+  bool RepaintsLine(int line) const;
   void MemoChanged(TChange change);
+  // Shows a change that waited for the running handlers to return.
+  void ShowPendingChange();
   // Brings the document in line with the memo, touching only the lines that differ, and keeps
   // the scroll position.
   void ShowLines();
@@ -51,5 +57,7 @@ class TMemoView : public QPlainTextEdit {
   TMemo& Memo_;
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
+  bool ChangePending_ = false;
+  int EditedLine_ = -1;
   TControlObservation Observation_;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 
 #include "qt/ProgramIcon.h"
@@ -61,9 +62,11 @@ int RunProgram(int argc, char* argv[]) {
     return 1;
   }
   QApplication::setApplicationDisplayName(QStringLiteral("Quorvel"));
-  QApplication::setWindowIcon(ProgramIcon());
   QuitOnTerminationSignals();
   TQtProgram program;
   program.Start();
+  // Searching the icon theme and decoding the icon's pictures would hold the window back; the
+  // window manager takes the icon as soon as it comes, in the event loop's first turn.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(ProgramIcon()); });
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "values/ValueStore.h"
 
+#include <algorithm>
+
 #include "number/UnitUtils.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
@@ -52,9 +54,15 @@ bool TValues::Signed() const { return App.FormMain->mmSignedNumber.Checked(); }
 
 std::string TValues::GetBitString() const {
   std::string bits;
+  bits.reserve(TFormMain::BitCount);
   for (int n = TFormMain::BitCount - 1; n >= 0; --n) {
     const TMaStaticText& cell = App.FormMain->Bit(n);
-    if (cell.Enabled()) bits += cell.Caption();
+    if (!cell.Enabled()) continue;
+    const std::string& caption = cell.Caption();
+    if (caption.size() == 1)
+      bits.push_back(caption[0]);
+    else
+      bits += caption;
   }
   return bits;
 }
@@ -73,7 +81,7 @@ std::string TValues::GetMinText() const {
 void TValues::WriteBitCells(const std::string& bits) {
   const int count = std::min<int>(static_cast<int>(bits.size()), TFormMain::BitCount);
   for (int i = 0; i < count; ++i)
-    App.FormMain->Bit(i).SetCaption(std::string(1, bits[bits.size() - 1 - static_cast<size_t>(i)]));
+    App.FormMain->Bit(i).SetDigitCaption(bits[bits.size() - 1 - static_cast<size_t>(i)]);
 }
 
 void TValues::WriteHexCells(const std::string& digits) {
@@ -90,7 +98,7 @@ void TValues::WriteDigitCells(const std::string& digits, TDigitCell cellOf, int 
   for (int i = 0; i < count; ++i) {
     const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
     TMaStaticText& cell = (App.FormMain->*cellOf)(i);
-    cell.SetCaption(std::string(1, Digits[value]));
+    cell.SetDigitCaption(Digits[value]);
     cell.CurrentVal = value;
   }
 }
@@ -111,10 +119,12 @@ void TValues::RefreshDecimalView(const std::string& bits) {
 
 void TValues::SetBitString(const std::string& bits) {
   const int width = WidthFromItems();
-  std::string normalised = bits;
-  if (static_cast<int>(normalised.size()) != width ||
-      normalised.find_first_not_of("01") != std::string::npos)
-    normalised.assign(static_cast<size_t>(width), '0');
+  const bool valid =
+      static_cast<int>(bits.size()) == width &&
+      std::all_of(bits.begin(), bits.end(), [](char c) { return c == '0' || c == '1'; });
+  // Only a text taken as zero is copied.
+  const std::string zero = valid ? std::string() : std::string(static_cast<size_t>(width), '0');
+  const std::string& normalised = valid ? bits : zero;
 
   WriteBitCells(normalised);
   WriteHexCells(TConversion::BinToHex(normalised));

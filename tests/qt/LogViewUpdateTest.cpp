@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -88,8 +90,7 @@ TEST_F(LogViewUpdateTest, ClicksLeaveTheLogAsAFullRebuildShowsIt) {
       Form().mmSignedNumber.Click();
       Click("Bit7");
       ExpectSameAsAFreshView(Log(), Form().MemoOut,
-                             std::string(output.Name) + ", signed, width " +
-                                 std::to_string(width));
+                             std::string(output.Name) + ", signed, width " + std::to_string(width));
       Form().mmUnSignedNumber.Click();
     }
   }
@@ -101,13 +102,49 @@ TEST_F(LogViewUpdateTest, TypingAndLeavingLeaveTheLogAsAFullRebuildShowsIt) {
   MoveTo("Bit1");
   QWidget& edit = Widget("EditDec");
   QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
-  for (const QString& keys : {QStringLiteral("18446744073709551615"), QStringLiteral("\b\b\b"),
-                              QStringLiteral("7")}) {
+  for (const QString& keys :
+       {QStringLiteral("18446744073709551615"), QStringLiteral("\b\b\b"), QStringLiteral("7")}) {
     QTest::keyClicks(&edit, keys);
     ExpectSameAsAFreshView(Log(), Form().MemoOut, "typed " + keys.toStdString());
   }
   MoveTo("Hex0");
   ExpectSameAsAFreshView(Log(), Form().MemoOut, "pointer moved from Bit1 to Hex0");
+}
+
+// What the screen shows of the view, painted bit by bit as changes came, and what the view
+// paints afresh from its lines now: a line left unpainted, or laid out from an old text, tells
+// them apart.
+void ExpectScreenShowsTheLines(QPlainTextEdit& view, const std::string& step) {
+  QCoreApplication::sendPostedEvents();
+  QWidget& lines = *view.viewport();
+  const QPoint origin = lines.mapTo(lines.window(), QPoint(0, 0));
+  const QImage onScreen = lines.screen()
+                              ->grabWindow(lines.window()->winId(), origin.x(), origin.y(),
+                                           lines.width(), lines.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = lines.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(onScreen == fresh) << step;
+}
+
+// Clicks whose lines lie out of view, at the top of the view and at its bottom, with the log
+// scrolled to its top, its middle and its end: the screen shows the log's lines at every step,
+// in every base.
+TEST_F(LogViewUpdateTest, TheScreenShowsTheLinesAfterClicks) {
+  SetWidth(64);
+  Log().setFixedSize(260, 120);
+  for (const TOutputCase& output : OutputCases) {
+    output.Output(Form()).Click();
+    for (const int top : {0, 30, 1000}) {
+      Log().verticalScrollBar()->setValue(top);
+      for (const char* cell : {"Bit0", "Bit7", "Bit31", "Bit37", "Bit63", "Hex2", "Oct20"}) {
+        MoveTo(cell);
+        Click(cell);
+        ExpectScreenShowsTheLines(Log(), std::string(output.Name) + ", top line " +
+                                             std::to_string(top) + ", after a click on " + cell);
+      }
+    }
+  }
 }
 
 // Where the view stands: its scroll position and its caret.

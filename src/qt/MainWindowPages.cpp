@@ -46,7 +46,16 @@ QWidget* TMainWindow::BuildPages() {
 
   auto* readings = new QWidget(pages);
   readings->setObjectName(QString::fromStdString(Form_.TabSheetReadings.Name()));
-  PageColumn(readings)->addWidget(new TReadingsView(Form_.ListReadings, readings), 1);
+  QVBoxLayout* readingsColumn = PageColumn(readings);
+  // Built when the page first shows: a start-up pays nothing for a page most sessions never
+  // open.
+  connect(pages, &QTabWidget::currentChanged, readings, [this, pages, readings, readingsColumn] {
+    if (pages->currentWidget() != readings || readings->findChild<TReadingsView*>() != nullptr)
+      return;
+    auto* view = new TReadingsView(Form_.ListReadings, readings);
+    readingsColumn->addWidget(view, 1);
+    view->show();
+  });
   pages->AddPage(readings, QStringLiteral("Readings"));
   return pages;
 }

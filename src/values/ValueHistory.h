@@ -18,7 +18,7 @@ class TValueHistory {
   // A value the user set; nothing when it is the current value. Setting a value drops the
   // values that could have been redone. While typing is open, a typed value replaces the one
   // typed before it, so that a number typed digit by digit is one step.
-  void Record(const std::string& value, bool typed);
+  void Record(std::string value, bool typed);
   // The next typed value starts a new step.
   void CloseTyping() { TypingOpen_ = false; }
 

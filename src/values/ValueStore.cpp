@@ -171,9 +171,11 @@ void TValues::SetFromHex(const std::string& digits) {
 
 std::string TValues::GetAllBits() const {
   std::string bits(static_cast<size_t>(TFormMain::BitCount), '0');
-  for (int n = 0; n < TFormMain::BitCount; ++n)
-    if (App.FormMain->Bit(n).Caption() == "1")
+  for (int n = 0; n < TFormMain::BitCount; ++n) {
+    const std::string& caption = App.FormMain->Bit(n).Caption();
+    if (!caption.empty() && caption[0] == '1')
       bits[static_cast<size_t>(TFormMain::BitCount - 1 - n)] = '1';
+  }
   return bits;
 }
 

@@ -61,10 +61,7 @@ bool IsSet(const TMaStaticText& bit) {
 // Setting a line to the text it has changes nothing but the caret while none of its characters
 // is marked, so that write is spared; a marked line is set again, which takes its marks off.
 void SetChangedLine(TMemo& memo, int index, std::string_view text, std::string& buffer) {
-  if (memo.GetLine(index) == text) {
-    const std::vector<bool>& marks = memo.LineHighlight(index);
-    if (std::find(marks.begin(), marks.end(), true) == marks.end()) return;
-  }
+  if (memo.GetLine(index) == text && !memo.LineHasHighlight(index)) return;
   buffer.assign(text);
   memo.SetLine(index, buffer);
 }

@@ -38,6 +38,7 @@ void TMemo::SetLine(int index, const std::string& text) {
   TLine& line = Lines_[static_cast<size_t>(index)];
   line.Text = text;
   line.Highlight.assign(text.size(), false);
+  line.Highlighted = 0;
   CaretLine_ = index;
   CaretColumn_ = static_cast<int>(text.size());
   SelLength_ = 0;
@@ -46,7 +47,7 @@ void TMemo::SetLine(int index, const std::string& text) {
 }
 
 void TMemo::AppendLine(const std::string& text) {
-  Lines_.push_back(TLine{text, std::vector<bool>(text.size(), false)});
+  Lines_.push_back(TLine{text, std::vector<bool>(text.size(), false), 0});
   ContentChanged();
 }
 
@@ -68,9 +69,12 @@ void TMemo::SelectFromCaret(int count) {
 
 void TMemo::ToggleHighlightOfSelection() {
   if (SelLength_ == 0) return;
-  std::vector<bool>& highlight = Lines_[static_cast<size_t>(CaretLine_)].Highlight;
-  for (int column = CaretColumn_; column < CaretColumn_ + SelLength_; ++column)
-    highlight[static_cast<size_t>(column)] = !highlight[static_cast<size_t>(column)];
+  TLine& line = Lines_[static_cast<size_t>(CaretLine_)];
+  for (int column = CaretColumn_; column < CaretColumn_ + SelLength_; ++column) {
+    const bool on = !line.Highlight[static_cast<size_t>(column)];
+    line.Highlight[static_cast<size_t>(column)] = on;
+    line.Highlighted += on ? 1 : -1;
+  }
   ContentChanged();
 }
 
@@ -82,6 +86,10 @@ bool TMemo::IsHighlighted(int line, int column) const {
 
 const std::vector<bool>& TMemo::LineHighlight(int line) const {
   return ValidLine(line) ? Lines_[static_cast<size_t>(line)].Highlight : NoHighlight;
+}
+
+bool TMemo::LineHasHighlight(int line) const {
+  return ValidLine(line) && Lines_[static_cast<size_t>(line)].Highlighted > 0;
 }
 
 void TMemo::ScrollCaretIntoView() {

@@ -39,6 +39,8 @@ class TMemo : public TControl {
   bool IsHighlighted(int line, int column) const;
   // One flag per character of the line, true where the highlight style is on.
   const std::vector<bool>& LineHighlight(int line) const;
+  // Whether any character of the line has the highlight style on.
+  bool LineHasHighlight(int line) const;
 
   // Brings the caret into view; ignored while an update bracket is open.
   void ScrollCaretIntoView();
@@ -50,6 +52,8 @@ class TMemo : public TControl {
   struct TLine {
     std::string Text;
     std::vector<bool> Highlight;
+    // How many of Highlight's flags are on, so that asking needs no walk over them.
+    int Highlighted = 0;
   };
 
   bool ValidLine(int index) const { return index >= 0 && index < LineCount(); }

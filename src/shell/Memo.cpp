@@ -3,9 +3,13 @@
 #include <algorithm>
 
 namespace {
-const std::string EmptyText;
 const std::vector<bool> NoHighlight;
 }  // namespace
+
+const std::string& TMemo::EmptyText() {
+  static const std::string empty;
+  return empty;
+}
 
 void TMemo::BeginUpdate() { ++UpdateCount_; }
 
@@ -51,10 +55,6 @@ void TMemo::AppendLine(const std::string& text) {
   ContentChanged();
 }
 
-const std::string& TMemo::GetLine(int index) const {
-  return ValidLine(index) ? Lines_[static_cast<size_t>(index)].Text : EmptyText;
-}
-
 void TMemo::SetCaret(int line, int column) {
   CaretLine_ = std::clamp(line, 0, LineCount() - 1);
   const int length = static_cast<int>(GetLine(CaretLine_).size());
@@ -86,10 +86,6 @@ bool TMemo::IsHighlighted(int line, int column) const {
 
 const std::vector<bool>& TMemo::LineHighlight(int line) const {
   return ValidLine(line) ? Lines_[static_cast<size_t>(line)].Highlight : NoHighlight;
-}
-
-bool TMemo::LineHasHighlight(int line) const {
-  return ValidLine(line) && Lines_[static_cast<size_t>(line)].Highlighted > 0;
 }
 
 void TMemo::ScrollCaretIntoView() {

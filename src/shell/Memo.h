@@ -24,7 +24,10 @@ class TMemo : public TControl {
   void SetLine(int index, const std::string& text);
   void AppendLine(const std::string& text);
   // The line's text; empty for an index out of range.
-  const std::string& GetLine(int index) const;
+  // Inline, as the log's writers compare every line on each change of the value.
+  const std::string& GetLine(int index) const {
+    return ValidLine(index) ? Lines_[static_cast<size_t>(index)].Text : EmptyText();
+  }
   int LineCount() const { return static_cast<int>(Lines_.size()); }
 
   int CaretLine() const { return CaretLine_; }
@@ -40,7 +43,9 @@ class TMemo : public TControl {
   // One flag per character of the line, true where the highlight style is on.
   const std::vector<bool>& LineHighlight(int line) const;
   // Whether any character of the line has the highlight style on.
-  bool LineHasHighlight(int line) const;
+  bool LineHasHighlight(int line) const {
+    return ValidLine(line) && Lines_[static_cast<size_t>(line)].Highlighted > 0;
+  }
 
   // Brings the caret into view; ignored while an update bracket is open.
   void ScrollCaretIntoView();
@@ -57,6 +62,7 @@ class TMemo : public TControl {
   };
 
   bool ValidLine(int index) const { return index >= 0 && index < LineCount(); }
+  static const std::string& EmptyText();
   void ContentChanged();
 
   std::vector<TLine> Lines_{TLine{}};

@@ -92,6 +92,9 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
     for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
       block.layout()->setCacheEnabled(true);
       if (sameLineCount && Repaints_(block.blockNumber())) {
+        // Laid out anew: a layout is only made when the line has none, and the one it has
+        // may hold the lines of the text before the change.
+        block.clearLayout();
         ensureBlockLayout(block);
         emit updateBlock(block);
       } else if (sameLineCount) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,26 @@ TEST_F(LogViewUpdateTest, TheScreenShowsTheLinesAfterClicks) {
         ExpectScreenShowsTheLines(Log(), std::string(output.Name) + ", top line " +
                                              std::to_string(top) + ", after a click on " + cell);
       }
+    }
+  }
+}
+
+// A line whose text changed is laid out from its new text: a layout kept from the old one
+// paints a shorter line as nothing at all (the sum's dashes after Clear Bits, under X11).
+TEST_F(LogViewUpdateTest, ChangedLinesAreLaidOutFromTheirNewText) {
+  SetWidth(8);
+  for (TMenuItem* command :
+       {&Form().mmClearAllBits, &Form().mmSetAllBits, &Form().mmClearAllBits}) {
+    command->Click();
+    QCoreApplication::sendPostedEvents();
+    for (QTextBlock block = Log().document()->begin(); block.isValid(); block = block.next()) {
+      const QTextLayout& layout = *block.layout();
+      if (layout.lineCount() == 0) continue;  // laid out when next needed
+      int laidOut = 0;
+      for (int line = 0; line < layout.lineCount(); ++line)
+        laidOut += layout.lineAt(line).textLength();
+      EXPECT_EQ(laidOut, block.text().size()) << command->Name() << ", line " << block.blockNumber()
+                                              << ": " << block.text().toStdString();
     }
   }
 }

@@ -1,8 +1,8 @@
 #include "number/ByteText.h"
 
-namespace {
+#include "number/HexDigits.h"
 
-constexpr char HexDigits[] = "0123456789ABCDEF";
+namespace {
 
 // The control characters that C names, and the backslash, with the letter of their escape.
 constexpr struct {
@@ -22,7 +22,7 @@ void AppendCharacter(std::string& text, std::uint8_t byte) {
   if (byte >= 0x20 && byte <= 0x7E)
     text += static_cast<char>(byte);
   else
-    text += {'\\', 'x', HexDigits[byte >> 4], HexDigits[byte & 0xF]};
+    text += {'\\', 'x', HexDigitChars[byte >> 4], HexDigitChars[byte & 0xF]};
 }
 
 // Length of the sequence a lead byte starts and the range its second byte must lie in; the
@@ -75,7 +75,7 @@ std::string TByteText::Utf8(const std::vector<std::uint8_t>& bytes) {
       AppendCharacter(text, bytes[at]);
     } else if (isC1) {
       const std::uint8_t code = bytes[at + 1];
-      text += {'\\', 'u', '0', '0', HexDigits[code >> 4], HexDigits[code & 0xF]};
+      text += {'\\', 'u', '0', '0', HexDigitChars[code >> 4], HexDigitChars[code & 0xF]};
     } else {
       for (std::size_t k = 0; k < lead.Length; ++k) text += static_cast<char>(bytes[at + k]);
     }

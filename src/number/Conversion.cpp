@@ -6,11 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "number/HexDigits.h"
 #include "number/UnitUtils.h"
 
 namespace {
-
-constexpr char HexDigitChars[] = "0123456789ABCDEF";
 
 constexpr std::array<const char*, 64> PowersOfTwo = {
     "1",

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "number/HexDigits.h"
+
 namespace {
 
 __extension__ using TUint128 = unsigned __int128;
@@ -19,8 +21,7 @@ constexpr TFormat DoubleFormat{52, 11};
 // Every hex digit of a field of fieldBits bits, so that the field's size shows.
 std::string HexField(std::uint64_t value, int fieldBits) {
   std::string text = "0x";
-  for (int digit = (fieldBits + 3) / 4 - 1; digit >= 0; --digit)
-    text += "0123456789ABCDEF"[(value >> (4 * digit)) & 0xF];
+  for (int digit = (fieldBits + 3) / 4 - 1; digit >= 0; --digit) text += HexDigitOf(value, digit);
   return text;
 }
 

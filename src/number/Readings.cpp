@@ -6,18 +6,15 @@
 
 #include "number/ByteText.h"
 #include "number/FloatReading.h"
+#include "number/HexDigits.h"
 
 namespace {
-
-constexpr char HexDigits[] = "0123456789ABCDEF";
 
 std::uint64_t ValueOf(const std::string& bits) {
   std::uint64_t value = 0;
   for (const char bit : bits) value = value << 1 | (bit == '1' ? 1 : 0);
   return value;
 }
-
-char HexDigitOf(std::uint64_t value, int digit) { return HexDigits[(value >> (4 * digit)) & 0xF]; }
 
 // Every digit of the width, a space between bytes counted from the right.
 std::string GroupedHex(std::uint64_t value, int width) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 #include "qt/HandlerGuard.h"
 #include "qt/NumberHighlighter.h"
@@ -155,13 +156,12 @@ bool TMemoView::RepaintsLine(int line) const {
 }
 
 void TMemoView::MemoChanged(TChange change) {
-  if (change == TChange::ScrollToCaret) {
-    ScrollToCaret();
-    return;
-  }
+  if (change == TChange::ScrollToCaret)
+    PendingCarets_.push_back({Memo_.CaretLine(), Memo_.CaretColumn()});
   // A handler often rewrites a line more than once (a mark taken off, the line rewritten, the
-  // mark put back), and nothing is painted before it returns: the view catches up once, then.
-  // Should events run before (a modal box, the key flush), the queued call catches up first.
+  // mark put back) and scrolls to several lines in turn, and nothing is painted before it
+  // returns: the view catches up once, then. Should events run before (a modal box, the key
+  // flush), the queued call catches up first.
   if (RunningHandlers() > 0) {
     if (ChangePending_) return;
     ChangePending_ = true;
@@ -169,15 +169,18 @@ void TMemoView::MemoChanged(TChange change) {
     QMetaObject::invokeMethod(this, &TMemoView::ShowPendingChange, Qt::QueuedConnection);
     return;
   }
-  ShowFont();
-  ShowLines();
+  CatchUp();
 }
 
 void TMemoView::ShowPendingChange() {
-  if (!ChangePending_) return;
+  if (ChangePending_) CatchUp();
+}
+
+void TMemoView::CatchUp() {
   ChangePending_ = false;
   ShowFont();
   ShowLines();
+  ScrollToPendingCarets();
 }
 
 void TMemoView::ShowFont() {
@@ -314,16 +317,71 @@ void TMemoView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TMemoView::ScrollToCaret() {
-  ShowPendingChange();
-  ShowLines();
-  const QTextBlock block = document()->findBlockByNumber(Memo_.CaretLine());
+namespace {
+// Holds back the repaints of the widgets, and the pixel scrolls of a text view's viewport, for
+// as long as it lives. The attribute is what QWidget::setUpdatesEnabled sets, without the full
+// repaint that enabling updates again would ask for.
+class TRepaintsHeldBack {
+ public:
+  explicit TRepaintsHeldBack(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* widget : widgets)
+      if (!widget->testAttribute(Qt::WA_UpdatesDisabled)) {
+        widget->setAttribute(Qt::WA_UpdatesDisabled, true);
+        Held_.push_back(widget);
+      }
+  }
+  ~TRepaintsHeldBack() {
+    for (QWidget* widget : Held_) widget->setAttribute(Qt::WA_UpdatesDisabled, false);
+  }
+  TRepaintsHeldBack(const TRepaintsHeldBack&) = delete;
+  TRepaintsHeldBack& operator=(const TRepaintsHeldBack&) = delete;
+
+ private:
+  std::vector<QWidget*> Held_;
+};
+}  // namespace
+
+void TMemoView::ScrollToPendingCarets() {
+  if (PendingCarets_.empty()) return;
+  const std::vector<TCaret> carets = std::move(PendingCarets_);
+  PendingCarets_.clear();
+  QScrollBar* across = horizontalScrollBar();
+  QScrollBar* down = verticalScrollBar();
+  const QTextCursor before = textCursor();
+  const int startAcross = across->value();
+  const int startDown = down->value();
+  int endAcross = startAcross;
+  int endDown = startDown;
+  {
+    // Without repaints the view only takes note of where it is scrolled to, so the walk costs
+    // no pixels; it is then put back, to scroll to the end of the walk in one step.
+    const TRepaintsHeldBack held({viewport(), across, down});
+    for (const TCaret& caret : carets) PlaceCaret(caret);
+    endAcross = across->value();
+    endDown = down->value();
+    across->setValue(startAcross);
+    down->setValue(startDown);
+  }
+  across->setValue(endAcross);
+  down->setValue(endDown);
+  // What the caret's moves would have repainted: a selection it dropped, and the caret itself,
+  // which is only drawn while the log has the focus.
+  if (before.hasSelection())
+    viewport()->update();
+  else if (hasFocus() && before.position() != textCursor().position()) {
+    viewport()->update(cursorRect(before));
+    viewport()->update(cursorRect());
+  }
+}
+
+void TMemoView::PlaceCaret(const TCaret& caret) {
+  const QTextBlock block = document()->findBlockByNumber(caret.Line);
   if (!block.isValid()) return;
-  const TDisplayText shown = ToDisplayText(Memo_.GetLine(Memo_.CaretLine()));
+  const TDisplayText shown = ToDisplayText(Memo_.GetLine(caret.Line));
   const size_t column =
-      std::min(static_cast<size_t>(std::max(Memo_.CaretColumn(), 0)), shown.Positions.size() - 1);
-  QTextCursor caret(block);
-  caret.setPosition(block.position() + shown.Positions[column]);
-  setTextCursor(caret);
+      std::min(static_cast<size_t>(std::max(caret.Column, 0)), shown.Positions.size() - 1);
+  QTextCursor cursor(block);
+  cursor.setPosition(block.position() + shown.Positions[column]);
+  setTextCursor(cursor);
   ensureCursorVisible();
 }

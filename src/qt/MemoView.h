@@ -33,6 +33,10 @@ class TMemoView : public QPlainTextEdit {
     std::string Text;
     std::vector<bool> Highlight;
   };
+  struct TCaret {
+    int Line;
+    int Column;
+  };
 
   // Whether a change to the line is repainted at once: the line is, or may just be, in view, and
   // is the line being edited when there is one. Any other line is laid out and painted when it
@@ -41,6 +45,8 @@ class TMemoView : public QPlainTextEdit {
   void MemoChanged(TChange change);
   // Shows a change that waited for the running handlers to return.
   void ShowPendingChange();
+  // Shows the memo's font, lines and caret as they are now.
+  void CatchUp();
   // Brings the document in line with the memo, touching only the lines that differ, and keeps
   // the scroll position.
   void ShowLines();
@@ -52,12 +58,16 @@ class TMemoView : public QPlainTextEdit {
   void SetFormat(int from, int to, const QTextCharFormat& format);
   void ShowFont();
   void ApplyFont();
-  void ScrollToCaret();
+  // Places the caret at each position the memo asked for in turn, scrolling each into view, and
+  // shows only where that walk ends: one scroll, and no repaint for a caret nobody sees.
+  void ScrollToPendingCarets();
+  void PlaceCaret(const TCaret& caret);
 
   TMemo& Memo_;
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
+  std::vector<TCaret> PendingCarets_;
   int EditedLine_ = -1;
   TControlObservation Observation_;
 };

@@ -9,10 +9,12 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MemoFormats.h"
 #include "ProgramFixture.h"
+#include "qt/MainWindow.h"
 #include "qt/MemoView.h"
 #include "shell/Memo.h"
 #include "shell/UnitMain.h"
@@ -144,6 +146,43 @@ TEST_F(LogViewUpdateTest, TheScreenShowsTheLinesAfterClicks) {
         ExpectScreenShowsTheLines(Log(), std::string(output.Name) + ", top line " +
                                              std::to_string(top) + ", after a click on " + cell);
       }
+    }
+  }
+}
+
+// The writers move the log's caret, and a move drops the user's selection. With the log in the
+// focus, so that its caret is drawn, commands from the keyboard rewrite it: the screen shows
+// where the caret went and no trace of the selection or of the caret where it was, in the
+// digit logs that scroll and in the decimal log that does not.
+TEST_F(LogViewUpdateTest, TheScreenShowsTheCaretAndNoDroppedSelectionAfterCommands) {
+  QApplication::setCursorFlashTime(0);  // a caret that does not blink is always drawn
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  SetWidth(64);
+  Log().setFixedSize(260, 120);
+  for (const TOutputCase& output : OutputCases) {
+    output.Output(Form()).Click();
+    Log().setFocus();
+    ASSERT_TRUE(Log().hasFocus());
+    for (const int top : {0, 30}) {
+      Log().verticalScrollBar()->setValue(top);
+      for (const auto& [key, name] : {std::pair{Qt::Key_Up, "increment"},
+                                      std::pair{Qt::Key_Left, "shift left"},
+                                      std::pair{Qt::Key_Down, "decrement"}}) {
+        for (const int selected : {2, 0}) {
+          // Placed in the lines the view shows, where the writer's scrolling may leave them.
+          QTextCursor placed = Log().cursorForPosition(QPoint(1, 20));
+          placed.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, selected);
+          Log().setTextCursor(placed);
+          const std::string step = std::string(output.Name) + ", top line " +
+                                   std::to_string(top) + ", " + std::to_string(selected) +
+                                   " lines selected, then " + name;
+          ExpectScreenShowsTheLines(Log(), step + " (before)");
+          QTest::keyClick(&Log(), key, Qt::AltModifier);
+          ExpectScreenShowsTheLines(Log(), step);
+        }
+      }
+      ASSERT_TRUE(Log().hasFocus());
     }
   }
 }

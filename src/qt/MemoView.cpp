@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -74,11 +75,13 @@ QFont MemoFont(const TFont& font) {
 }
 
 // Qt's plain-text layout repaints the whole view for a change whose range reaches past one
-// line, and every change to a highlighted line does: the highlighter marks the whole line dirty,
-// and the next one with it. It also lays a changed line out twice, and throws the shaped glyphs
-// away each time, so that every paint shapes the line again. Here, while the number of lines
-// stays, each line of the range that the view repaints is laid out once, keeping its glyphs,
-// and repainted on its own; any other line is laid out when it is next needed, as Qt does.
+// line, and a syntax highlighter makes every change do so: it marks the changed line dirty once
+// more, and the next one with it. The layout also lays a changed line out twice, and throws the
+// shaped glyphs away each time, so that every paint shapes the line again. Here each changed
+// line is coloured by the log's rules as it is laid out, with no highlighter; while the number
+// of lines stays, each line of the range that the view repaints is laid out once, keeping its
+// glyphs, and repainted on its own; any other line is laid out when it is next needed, as Qt
+// does.
 class TLineByLineLayout : public QPlainTextDocumentLayout {
  public:
   TLineByLineLayout(QTextDocument* document, std::function<bool(int line)> repaints)
@@ -89,9 +92,10 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
     QTextDocument* lines = document();
     const bool sameLineCount = lines->blockCount() == BlockCount_;
     BlockCount_ = lines->blockCount();
-    const QTextBlock last = lines->findBlock(std::max(0, from + charsAdded - 1));
+    const QTextBlock last = lines->findBlock(from + std::max(charsAdded, 1) - 1);
     for (QTextBlock block = lines->findBlock(from); block.isValid(); block = block.next()) {
       block.layout()->setCacheEnabled(true);
+      block.layout()->setFormats(NumberFormats(block, OutputLogRules()));
       if (sameLineCount && Repaints_(block.blockNumber())) {
         // Laid out anew: a layout is only made when the line has none, and the one it has
         // may hold the lines of the text before the change.
@@ -137,15 +141,12 @@ TMemoView::TMemoView(TMemo& memo, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setFrameShape(QFrame::NoFrame);
   setUndoRedoEnabled(false);
-  new TNumberHighlighter(document(), OutputLogRules());  // owned by the document
   ShownFont_ = memo.Font();
   ApplyFont();
   ShowLines();
 }
 
 bool TMemoView::RepaintsLine(int line) const {
-  // The highlighter goes over the line after the edited one as well, and finds it as it was.
-  if (EditedLine_ >= 0 && line != EditedLine_) return false;
   if (!isVisible()) return false;
   // Every line is at least as high as the font's line spacing; one more line is counted for the
   // document's margin and for rounding.
@@ -217,7 +218,6 @@ void TMemoView::ShowLines() {
     }
     const QTextBlock block = document()->findBlockByNumber(static_cast<int>(index));
     QTextCursor cursor(block);
-    EditedLine_ = static_cast<int>(index);
     cursor.beginEditBlock();
     if (shown.Text == text) {
       ShowMarkChanges(block, text, shown.Highlight, highlight);
@@ -228,7 +228,6 @@ void TMemoView::ShowLines() {
       ShowLine(cursor, shown);
     }
     cursor.endEditBlock();
-    EditedLine_ = -1;
   }
   if (horizontal < 0) return;
   horizontalScrollBar()->setValue(horizontal);
@@ -356,7 +355,14 @@ void TMemoView::ScrollToPendingCarets() {
     // Without repaints the view only takes note of where it is scrolled to, so the walk costs
     // no pixels; it is then put back, to scroll to the end of the walk in one step.
     const TRepaintsHeldBack held({viewport(), across, down});
-    for (const TCaret& caret : carets) PlaceCaret(caret);
+    for (size_t index = 0; index < carets.size(); ++index) {
+      const QTextCursor cursor = CursorAt(carets[index]);
+      if (cursor.isNull()) continue;
+      if (index + 1 < carets.size())
+        PassCaret(cursor);
+      else
+        PlaceCaret(cursor);
+    }
     endAcross = across->value();
     endDown = down->value();
     across->setValue(startAcross);
@@ -374,14 +380,43 @@ void TMemoView::ScrollToPendingCarets() {
   }
 }
 
-void TMemoView::PlaceCaret(const TCaret& caret) {
+QTextCursor TMemoView::CursorAt(const TCaret& caret) const {
   const QTextBlock block = document()->findBlockByNumber(caret.Line);
-  if (!block.isValid()) return;
+  if (!block.isValid()) return {};
   const TDisplayText shown = ToDisplayText(Memo_.GetLine(caret.Line));
   const size_t column =
       std::min(static_cast<size_t>(std::max(caret.Column, 0)), shown.Positions.size() - 1);
   QTextCursor cursor(block);
   cursor.setPosition(block.position() + shown.Positions[column]);
-  setTextCursor(cursor);
+  return cursor;
+}
+
+// Scrolls as placing the caret there and bringing it into view would, without placing it:
+// placing a caret works out the places on screen of the old and the new one, for repaints
+// that a caret passed over never needs. A caret below the view is placed, for the text view's
+// own rule of how far to scroll.
+void TMemoView::PassCaret(const QTextCursor& cursor) {
+  const QRect caret = cursorRect(cursor);
+  const QRect shown = viewport()->rect();
+  if (caret.bottom() > shown.bottom() && caret.top() >= shown.top()) {
+    PlaceCaret(cursor);
+    return;
+  }
+  // A caret above the view brings its line to the top.
+  if (caret.top() < shown.top()) {
+    const QTextBlock block = cursor.block();
+    const QTextLine line = block.layout()->lineForTextPosition(cursor.positionInBlock());
+    verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+  }
+  // Sideways, a caret out of view is centred.
+  if (caret.left() < shown.left() || caret.right() > shown.right())
+    horizontalScrollBar()->setValue(caret.center().x() + horizontalScrollBar()->value() -
+                                    shown.width() / 2);
+}
+
+void TMemoView::PlaceCaret(const QTextCursor& cursor) {
+  // The caret where it already is would only be worked out and repainted again.
+  if (cursor.position() != textCursor().position() || textCursor().hasSelection())
+    setTextCursor(cursor);
   ensureCursorVisible();
 }

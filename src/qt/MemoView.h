@@ -13,7 +13,7 @@ class TMemo;
 enum class TChange;
 
 // The output log on screen: the model memo's lines, read-only and unwrapped, coloured by the
-// number highlighter with the log's own rules, and its marks drawn red on white over exactly
+// number rules of the log, and its marks drawn red on white over exactly
 // the marked characters. It follows the memo's change notices and scrolls to the memo's caret
 // when asked.
 class TMemoView : public QPlainTextEdit {
@@ -38,9 +38,8 @@ class TMemoView : public QPlainTextEdit {
     int Column;
   };
 
-  // Whether a change to the line is repainted at once: the line is, or may just be, in view, and
-  // is the line being edited when there is one. Any other line is laid out and painted when it
-  // comes into view.
+  // Whether a change to the line is repainted at once: the line is, or may just be, in view. Any
+  // other line is laid out and painted when it comes into view.
   bool RepaintsLine(int line) const;
   void MemoChanged(TChange change);
   // Shows a change that waited for the running handlers to return.
@@ -61,13 +60,15 @@ class TMemoView : public QPlainTextEdit {
   // Places the caret at each position the memo asked for in turn, scrolling each into view, and
   // shows only where that walk ends: one scroll, and no repaint for a caret nobody sees.
   void ScrollToPendingCarets();
-  void PlaceCaret(const TCaret& caret);
+  // The cursor at the caret's place in the document; a null cursor for a line it lacks.
+  QTextCursor CursorAt(const TCaret& caret) const;
+  void PassCaret(const QTextCursor& cursor);
+  void PlaceCaret(const QTextCursor& cursor);
 
   TMemo& Memo_;
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
   std::vector<TCaret> PendingCarets_;
-  int EditedLine_ = -1;
   TControlObservation Observation_;
 };

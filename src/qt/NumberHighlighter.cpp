@@ -84,19 +84,21 @@ std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlig
 TNumberHighlighter::TNumberHighlighter(QTextDocument* document, std::vector<THighlightRule> rules)
     : QSyntaxHighlighter(document), Rules_(std::move(rules)) {}
 
-void TNumberHighlighter::highlightBlock(const QString& text) {
-  std::vector<bool> blue = BlueCharacters(text, Rules_);
-  for (QTextBlock::iterator it = currentBlock().begin(); !it.atEnd(); ++it) {
+QList<QTextLayout::FormatRange> NumberFormats(const QTextBlock& block,
+                                              const std::vector<THighlightRule>& rules) {
+  std::vector<bool> blue = BlueCharacters(block.text(), rules);
+  for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
     const QTextFragment fragment = it.fragment();
     if (!fragment.charFormat().hasProperty(KeepColorsProperty)) continue;
-    const int start = fragment.position() - currentBlock().position();
+    const int start = fragment.position() - block.position();
     const int end = std::min(start + fragment.length(), static_cast<int>(blue.size()));
     for (int column = std::max(start, 0); column < end; ++column)
       blue[static_cast<size_t>(column)] = false;
   }
 
+  QList<QTextLayout::FormatRange> ranges;
   QTextCharFormat number;
-  number.setForeground(NumberColor());
+  number.setForeground(TNumberHighlighter::NumberColor());
   const int length = static_cast<int>(blue.size());
   for (int start = 0; start < length;) {
     if (!blue[static_cast<size_t>(start)]) {
@@ -105,7 +107,13 @@ void TNumberHighlighter::highlightBlock(const QString& text) {
     }
     int end = start;
     while (end < length && blue[static_cast<size_t>(end)]) ++end;
-    setFormat(start, end - start, number);
+    ranges.push_back({start, end - start, number});
     start = end;
   }
+  return ranges;
+}
+
+void TNumberHighlighter::highlightBlock(const QString&) {
+  for (const QTextLayout::FormatRange& range : NumberFormats(currentBlock(), Rules_))
+    setFormat(range.start, range.length, range.format);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QSyntaxHighlighter>
 #include <QTextFormat>
+#include <QTextLayout>
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 // A start-stop rule: the span runs from the start text up to and including the stop text and
@@ -29,6 +32,11 @@ std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlig
 // Characters whose format carries this property (the output-log mark) keep their own colours:
 // the highlighter never paints over them.
 constexpr int KeepColorsProperty = QTextFormat::UserProperty + 1;
+
+// The blue spans of the block's text, as format ranges of its layout; characters that keep their
+// own colours are left out.
+QList<QTextLayout::FormatRange> NumberFormats(const QTextBlock& block,
+                                              const std::vector<THighlightRule>& rules);
 
 class TNumberHighlighter : public QSyntaxHighlighter {
   Q_OBJECT

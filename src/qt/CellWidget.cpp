@@ -19,7 +19,9 @@
 
 namespace {
 constexpr int CellFontPixels = 19;
-}
+// Set on the window while its cells' tab stops wait to be placed.
+constexpr char TabStopsPending[] = "quorvelTabStopsPending";
+}  // namespace
 
 TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
                          std::function<void()> popupClosed, QWidget* parent)
@@ -34,6 +36,8 @@ TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(LayoutFont(QStringLiteral("Tahoma"), CellFontPixels));
   setCursor(Qt::PointingHandCursor);
+  // Enabled as the model says from the start: a new cell changes no other cell's tab stop.
+  setEnabled(Cell_.Enabled());
   Refresh();
   RefreshTabStop();
 }
@@ -99,7 +103,15 @@ void TCellWidget::RefreshTabStop() {
 }
 
 void TCellWidget::RefreshTabStops() {
-  for (TCellWidget* cell : window()->findChildren<TCellWidget*>()) cell->RefreshTabStop();
+  // A width change enables or disables dozens of cells in one go; the tab stops follow once,
+  // when it is done.
+  QWidget* top = window();
+  if (top->property(TabStopsPending).toBool()) return;
+  top->setProperty(TabStopsPending, true);
+  AfterHandlers(top, [top] {
+    top->setProperty(TabStopsPending, false);
+    for (TCellWidget* cell : top->findChildren<TCellWidget*>()) cell->RefreshTabStop();
+  });
 }
 
 void TCellWidget::paintEvent(QPaintEvent*) {

@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
-#include <QTimer>
 #include <cstdio>
 
-#include <malloc.h>
-
-#include "qt/ProgramIcon.h"
+#include "qt/MainWindow.h"
 #include "qt/QtProgram.h"
+#include "qt/StartUpFinish.h"
 #include "qt/TerminationSignals.h"
 
 namespace {
@@ -67,13 +65,6 @@ int RunProgram(int argc, char* argv[]) {
   QuitOnTerminationSignals();
   TQtProgram program;
   program.Start();
-  // Searching the icon theme and decoding the icon's pictures would hold the window back; the
-  // window manager takes the icon as soon as it comes, in the event loop's first turn. Start-up
-  // is over then, and the heap it left free goes back to the system: the program is small and
-  // stays open all day.
-  QTimer::singleShot(0, [] {
-    QApplication::setWindowIcon(ProgramIcon());
-    malloc_trim(0);
-  });
+  new TStartUpFinish(program.Window());
   return QApplication::exec();
 }

@@ -1,6 +1,8 @@
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <utility>
 #include <vector>
 
 #include "ProgramFixture.h"
@@ -57,6 +59,25 @@ TEST_F(KeyboardWindowTest, TabStopsOncePerPanel) {
   EXPECT_EQ(Focused(), "Oct5");
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(Focused(), "hex3");
+}
+
+// A width command enables or disables dozens of cells at once; afterwards Tab visits each
+// panel at its new first cell, and a narrower width gives them back.
+TEST_F(KeyboardWindowTest, TabStopsFollowTheWidthCommands) {
+  for (const auto& [command, stops] :
+       {std::pair{"mm64BitWidth", std::vector<QString>{"Hex15", "Oct21", "EditDec"}},
+        std::pair{"mm8BitWidth", std::vector<QString>{"Hex1", "Oct2", "EditDec"}}}) {
+    auto* action = Window().findChild<QAction*>(QString::fromLatin1(command));
+    ASSERT_NE(action, nullptr) << command;
+    action->trigger();
+    TabTo(stops[0] == "Hex15" ? "Bit63" : "Bit7");
+    std::vector<QString> visited;
+    for (int press = 0; press < 3; ++press) {
+      Key(Qt::Key_Tab);
+      visited.push_back(Focused());
+    }
+    EXPECT_EQ(visited, stops) << command;
+  }
 }
 
 // With the keyboard alone a user sets 0xBEEF in the hexadecimal panel, flips bit 0 with

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "number/UnitUtils.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
@@ -66,22 +65,26 @@ void SetChangedLine(TMemo& memo, int index, std::string_view text, std::string& 
   memo.SetLine(index, buffer);
 }
 
-TLineText DecimalBitLine(const TObjectGraph& app, int bit, bool isSignBit, bool negative) {
-  TFormMain& form = *app.FormMain;
-  const bool wide = app.BitDigits->Width > 8;
+// What every bit line of one write of the decimal log shares.
+struct TDecimalLog {
+  bool Wide;      // above 8 bits, one-digit bit numbers are padded to line up
+  bool Signed;
+  bool Negative;  // signed, and the sign bit is set
+};
+
+TLineText DecimalBitLine(const TDecimalLog& log, const TMaStaticText& cell, int bit,
+                         bool isSignBit) {
   TLineText line;
-  line << (bit <= 9 && wide ? "  Bit  " : "  Bit ") << bit;
-  const bool set = IsSet(form.Bit(bit));
-  const bool isSigned = form.mmSignedNumber.Checked();
+  line << (bit <= 9 && log.Wide ? "  Bit  " : "  Bit ") << bit;
+  const bool set = IsSet(cell);
   // Below the sign bit of a negative value the 0 bits count, each minus its weight.
-  const bool countsNegative = isSigned && negative;
-  if (isSigned && isSignBit)
+  if (log.Signed && isSignBit)
     line << (set ? " = -1 Sign bit" : " = 0 Sign bit");
-  else if (set == countsNegative)
+  else if (set == log.Negative)
     line << " = 0";
   else
     line << " = "
-         << (countsNegative ? TConversion::NegPowerOfTwo(bit) : TConversion::PowerOfTwo(bit));
+         << (log.Negative ? TConversion::NegPowerOfTwo(bit) : TConversion::PowerOfTwo(bit));
   return line;
 }
 
@@ -192,7 +195,9 @@ void TMemoOutput::WriteDecimal() {
   TFormMain& form = *App.FormMain;
   TMemo& memo = form.MemoOut;
   const TMaStaticText* signCell = App.BitDigits->CellAt(App.BitDigits->SignBitIndex);
-  const bool negative = signCell != nullptr && signCell->Caption() == "1";
+  const bool isSigned = form.mmSignedNumber.Checked();
+  const TDecimalLog log{App.BitDigits->Width > 8, isSigned,
+                        isSigned && signCell != nullptr && signCell->Caption() == "1"};
 
   memo.BeginUpdate();
   // Bit lines that keep their text are spared; the last three lines are always set, which
@@ -202,18 +207,26 @@ void TMemoOutput::WriteDecimal() {
   for (int n = 0; n < TFormMain::BitCount; ++n) {
     const TMaStaticText& cell = form.Bit(n);
     if (!cell.Enabled()) continue;
-    SetChangedLine(memo, bit + 1, DecimalBitLine(App, bit, &cell == signCell, negative).Text(),
+    SetChangedLine(memo, bit + 1, DecimalBitLine(log, cell, bit, &cell == signCell).Text(),
                    buffer);
     ++bit;
   }
 
   const int count = memo.LineCount();
-  memo.SetLine(count - 3, "+" + TUtils::DropLeading(memo.GetLine(count - 3), 1));
+  // The last bit line starts with a "+" in place of its first character.
+  const std::string& lastBit = memo.GetLine(count - 3);
+  buffer.assign("+");
+  if (lastBit.size() > 1) buffer.append(lastBit, 1);
+  memo.SetLine(count - 3, buffer);
   size_t longest = 0;
   for (int line = 0; line <= count - 3; ++line)
     longest = std::max(longest, memo.GetLine(line).size());
-  memo.SetLine(count - 2, "  " + TUtils::RepeatText("-", static_cast<int>(longest) - 1));
-  memo.SetLine(count - 1, "  " + form.EditDec.Text());
+  buffer.assign("  ");
+  if (longest > 1) buffer.append(longest - 1, '-');
+  memo.SetLine(count - 2, buffer);
+  buffer.assign("  ");
+  buffer += form.EditDec.Text();
+  memo.SetLine(count - 1, buffer);
   memo.EndUpdate();
 }
 

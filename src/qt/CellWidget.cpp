@@ -44,7 +44,9 @@ TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
 
 void TCellWidget::Refresh() {
   const QString text = QString::fromStdString(Cell_.Caption());
-  if (text != Text_) AnnounceValue(text);
+  // A cell not on screen has nothing to tell assistive tools; asking for them before the
+  // window shows would also hold the window back while the session bus is reached.
+  if (text != Text_ && isVisible()) AnnounceValue(text);
   Text_ = text;
   TextColor_ = ToQColor(Cell_.FontColor());
   setToolTip(QString::fromStdString(Cell_.Hint()));

@@ -25,17 +25,23 @@ TPaneWidget::TPaneWidget(TPane& pane, TLook look, QWidget* parent)
 void TPaneWidget::Refresh() {
   const QString text = QString::fromStdString(Pane_.Caption());
   const bool pressed = ShowsPressed();
+  // A pane not on screen has nothing to tell assistive tools; asking for them before the
+  // window shows would also hold the window back while the session bus is reached.
   if (text != Text_) {
-    QAccessibleEvent changed(this, QAccessible::NameChanged);
     Text_ = text;
-    QAccessible::updateAccessibility(&changed);
+    if (isVisible()) {
+      QAccessibleEvent changed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
   }
   if (pressed != ShownPressed_) {
     ShownPressed_ = pressed;
-    QAccessible::State state;
-    state.pressed = true;
-    QAccessibleStateChangeEvent changed(this, state);
-    QAccessible::updateAccessibility(&changed);
+    if (isVisible()) {
+      QAccessible::State state;
+      state.pressed = true;
+      QAccessibleStateChangeEvent changed(this, state);
+      QAccessible::updateAccessibility(&changed);
+    }
   }
   setToolTip(QString::fromStdString(Pane_.Hint()));
   if (Look_ == TLook::Status) updateGeometry();

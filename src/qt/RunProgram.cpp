@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "qt/MainWindow.h"
+#include "qt/ProgramStyle.h"
 #include "qt/QtProgram.h"
 #include "qt/StartUpFinish.h"
 #include "qt/TerminationSignals.h"
@@ -51,7 +52,11 @@ int RunProgram(int argc, char* argv[]) {
     return 0;
   }
 
+  // The menu bar stays in the window, whose height counts it; asking the desktop for a global
+  // menu bar would also start a session bus connection before the window appears.
+  QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
+  QApplication::setStyle(new TProgramStyle);
   if (!parser.parse(QApplication::arguments())) {
     Print(stderr, QStringLiteral("quorvel: %1\n").arg(parser.errorText()));
     return 1;

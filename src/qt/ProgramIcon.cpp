@@ -1,27 +1,51 @@
 #include "qt/ProgramIcon.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
-#include <QString>
 
 namespace {
 // The window manager receives every picture of the window's icon, unpacked, in the window's
 // properties, and keeps its own copy; desktops show a window's icon at 64 pixels at most, 128 on
-// doubled screens. The 256-pixel picture alone would be three quarters of that memory.
-constexpr int LargestWindowIcon = 128;
+// doubled screens.
+constexpr int WindowIconSizes[] = {16, 24, 32, 48, 64, 128};
+
+constexpr QColor Face(0x1f, 0x4e, 0x79);
+constexpr QColor Chalk(0xff, 0xff, 0xff);
+constexpr QColor SetBit(0xff, 0xd2, 0x3f);
+constexpr QColor ClearBit(0x4f, 0x7f, 0xae);
+
+// The installed icon's design, on its 256-unit grid: a "0" and an "x" over a row of four bits.
+QPixmap Picture(int size) {
+  QPixmap picture(size, size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 256.0, size / 256.0);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Face);
+  painter.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Chalk, 20));
+  painter.drawEllipse(QPointF(90, 100), 32, 46);
+  painter.setPen(QPen(SetBit, 20, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(148, 72), QPointF(204, 136));
+  painter.drawLine(QPointF(204, 72), QPointF(148, 136));
+
+  painter.setPen(Qt::NoPen);
+  int left = 38;
+  for (const QColor& bit : {SetBit, ClearBit, SetBit, SetBit}) {
+    painter.setBrush(bit);
+    painter.drawRoundedRect(QRectF(left, 176, 36, 36), 6, 6);
+    left += 48;
+  }
+  return picture;
+}
 }  // namespace
 
 QIcon ProgramIcon() {
-  const QIcon themed = QIcon::fromTheme(QString::fromLatin1(ProgramIconName));
   QIcon icon;
-  // Only the pictures taken are read from the theme.
-  for (const QSize& size : themed.isNull() ? QList<QSize>() : themed.availableSizes())
-    if (size.width() <= LargestWindowIcon) icon.addPixmap(themed.pixmap(size));
-  if (!icon.isNull()) return icon;
-  // Each file is decoded as it is added, so the built-in copy is made only when needed.
-  for (const int size : {16, 24, 32, 48, 64, LargestWindowIcon})
-    icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png")
-                     .arg(size)
-                     .arg(QString::fromLatin1(ProgramIconName)),
-                 QSize(size, size));
+  for (const int size : WindowIconSizes) icon.addPixmap(Picture(size));
   return icon;
 }

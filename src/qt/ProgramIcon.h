@@ -2,9 +2,7 @@
 
 #include <QIcon>
 
-// The name of the program's icon in the icon theme, the same as its desktop entry's.
-inline constexpr char ProgramIconName[] = "io.github.quorvel.Quorvel";
-
-// The program's icon: the installed one from the icon theme, else the copy built into the
-// program, so a build that is run where it lies shows it too.
+// The program's icon for its windows, drawn from the design of the installed icon. Reading the
+// installed pictures would mean searching the icon theme and loading every image format plug-in
+// on the system; the desktop's launcher takes the installed icon itself.
 QIcon ProgramIcon();

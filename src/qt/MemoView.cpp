@@ -244,7 +244,8 @@ void TMemoView::ShowAllLines() {
   const int vertical = verticalScrollBar()->value();
   QTextCursor cursor(document());
   cursor.beginEditBlock();
-  cursor.select(QTextCursor::Document);
+  // Selected by position: a selection by moves lays out the lines it moves over.
+  cursor.setPosition(document()->characterCount() - 1, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   for (size_t index = 0; index < lines.size(); ++index) {
     if (index > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,17 @@ struct TStandIns {
   const char* Family;
   // Tried in order when the family itself is missing; an unused place is null.
   const char* Faces[2];
+  // A name Windows gives to another face, which fonts elsewhere never carry.
+  bool WindowsAlias;
 };
 
 // Liberation Sans is not Tahoma's twin, but the widest read-out and the widest digit still fit
 // in it; Liberation Mono has Courier New's widths. "MS Shell Dlg 2" is Windows' own alias of
 // Tahoma.
 constexpr TStandIns LayoutStandIns[] = {
-    {"Tahoma", {"Liberation Sans", nullptr}},
-    {"MS Shell Dlg 2", {"Tahoma", "Liberation Sans"}},
-    {"Courier New", {"Liberation Mono", nullptr}},
+    {"Tahoma", {"Liberation Sans", nullptr}, false},
+    {"MS Shell Dlg 2", {"Tahoma", "Liberation Sans"}, true},
+    {"Courier New", {"Liberation Mono", nullptr}, false},
 };
 
 void LoadTahomaFaces() {
@@ -51,9 +54,31 @@ void RealiseLayoutFamilies() {
   static_cast<void>(realised);
 }
 
+namespace {
+// Windows' alias of a face is named by the face that stands in for it. Asked for the alias, Qt
+// finds no face, takes the stand-in, and works out the fallback faces of each name it went
+// through: a fontconfig search per name, before the window can appear.
+QString LayoutFamily(const QString& family) {
+  static QHash<QString, QString> named;
+  const auto known = named.constFind(family);
+  if (known != named.constEnd()) return *known;
+  QString face = family;
+  for (const TStandIns& standIns : LayoutStandIns) {
+    if (!standIns.WindowsAlias || family != QLatin1String(standIns.Family)) continue;
+    for (const char* standIn : standIns.Faces)
+      if (standIn != nullptr && QFontDatabase::hasFamily(QString::fromLatin1(standIn))) {
+        face = QString::fromLatin1(standIn);
+        break;
+      }
+  }
+  named.insert(family, face);
+  return face;
+}
+}  // namespace
+
 QFont LayoutFont(const QString& family, int pixelSize) {
   RealiseLayoutFamilies();
-  QFont font(family);
+  QFont font(LayoutFamily(family));
   font.setPixelSize(pixelSize);
   font.setStyleHint(family.contains(QStringLiteral("Courier"), Qt::CaseInsensitive)
                         ? QFont::TypeWriter

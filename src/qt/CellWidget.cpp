@@ -36,6 +36,7 @@ TCellWidget::TCellWidget(TMaStaticText& cell, TCellKeyboard& keyboard,
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(LayoutFont(QStringLiteral("Tahoma"), CellFontPixels));
   setCursor(Qt::PointingHandCursor);
+  Caption_.setTextFormat(Qt::PlainText);
   // Enabled as the model says from the start: a new cell changes no other cell's tab stop.
   setEnabled(Cell_.Enabled());
   Refresh();
@@ -47,6 +48,7 @@ void TCellWidget::Refresh() {
   // A cell not on screen has nothing to tell assistive tools; asking for them before the
   // window shows would also hold the window back while the session bus is reached.
   if (text != Text_ && isVisible()) AnnounceValue(text);
+  if (text != Text_) Caption_.setText(text);
   Text_ = text;
   TextColor_ = ToQColor(Cell_.FontColor());
   setToolTip(QString::fromStdString(Cell_.Hint()));
@@ -119,10 +121,9 @@ void TCellWidget::RefreshTabStops() {
 void TCellWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), ToQColor(clBtnFace));
-  constexpr int alignment = Qt::AlignLeft | Qt::AlignTop;
   if (Cell_.Enabled()) {
     painter.setPen(TextColor_);
-    painter.drawText(rect(), alignment, Text_);
+    painter.drawStaticText(0, 0, Caption_);
     if (hasFocus()) {
       painter.setPen(palette().color(QPalette::Highlight));
       painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -131,9 +132,9 @@ void TCellWidget::paintEvent(QPaintEvent*) {
   }
   // Greyed the way a disabled caption is drawn: etched, a light copy under a grey one.
   painter.setPen(palette().color(QPalette::Light));
-  painter.drawText(rect().translated(1, 1), alignment, Text_);
+  painter.drawStaticText(1, 1, Caption_);
   painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(rect(), alignment, Text_);
+  painter.drawStaticText(0, 0, Caption_);
 }
 
 void TCellWidget::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStaticText>
 #include <QWidget>
 #include <functional>
 
@@ -70,6 +71,8 @@ class TCellWidget : public QWidget {
   TCellKeyboard& Keyboard_;
   std::function<void()> PopupClosed_;
   QString Text_;
+  // The caption laid out once, for every repaint until it changes.
+  QStaticText Caption_;
   QColor TextColor_;
   // A press of the primary button started a drag from this cell.
   bool Dragging_ = false;

@@ -8,6 +8,9 @@
 // time the window takes to appear, for a chevron that the fixed-width window never shows.
 class TProgramStyle : public QProxyStyle {
  public:
+  // Over the style of that name, which the desktop or the user's -style chose.
+  explicit TProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                      const QWidget* widget = nullptr) const override;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStyle>
 #include <QStringList>
 #include <cstdio>
 
@@ -56,7 +57,7 @@ int RunProgram(int argc, char* argv[]) {
   // menu bar would also start a session bus connection before the window appears.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication application(argc, argv);
-  QApplication::setStyle(new TProgramStyle);
+  QApplication::setStyle(new TProgramStyle(QApplication::style()->name()));
   if (!parser.parse(QApplication::arguments())) {
     Print(stderr, QStringLiteral("quorvel: %1\n").arg(parser.errorText()));
     return 1;

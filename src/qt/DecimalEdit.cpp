@@ -20,7 +20,10 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // Every character has to pass the key filter, so none may arrive as an input method's text.
   setAttribute(Qt::WA_InputMethodEnabled, false);
-  setFont(LayoutFont(QStringLiteral("Tahoma"), 19));
+  // A number needs no text shaping: each value is laid out from the font's glyph widths alone.
+  QFont digits = LayoutFont(QStringLiteral("Tahoma"), 19);
+  digits.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(digits);
   QPalette colors = palette();
   colors.setColor(QPalette::Base, colors.color(QPalette::Button));
   setPalette(colors);

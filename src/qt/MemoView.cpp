@@ -71,6 +71,9 @@ QFont MemoFont(const TFont& font) {
   QFont layout = LayoutFont(QStringLiteral("Courier New"), 11);
   layout.setStyleHint(QFont::Monospace);
   layout.setFixedPitch(true);
+  // The log's lines are Latin digits, letters and signs, which need no text shaping: each
+  // changed line is then laid out from the font's glyph widths alone.
+  layout.setStyleStrategy(QFont::PreferNoShaping);
   return ToQFont(font, layout);
 }
 

@@ -35,8 +35,7 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
 
 void TDecimalEdit::ShowColors() {
   QPalette colors = palette();
-  colors.setColor(QPalette::Text, ToQColor(Edit_.FontColor()));
-  setPalette(colors);
+  if (SetRoleColour(colors, QPalette::Text, ToQColor(Edit_.FontColor()))) setPalette(colors);
 }
 
 void TDecimalEdit::EditChanged(TChange change) {

@@ -55,3 +55,13 @@ QColor ToQColor(TColor color) {
     if (system.Index == index) return palette.color(system.Group, system.Role);
   return palette.color(QPalette::WindowText);
 }
+
+bool SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+  bool changed = false;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    if (palette.color(group, role) != colour) {
+      palette.setColor(group, role, colour);
+      changed = true;
+    }
+  return changed;
+}

@@ -25,7 +25,7 @@ TValuePanel::TValuePanel(TPanel& panel, QWidget* parent)
 
 void TValuePanel::Refresh() {
   QPalette colours = palette();
-  colours.setColor(QPalette::WindowText, ToQColor(Panel_.FontColor()));
-  setPalette(colours);
+  if (SetRoleColour(colours, QPalette::WindowText, ToQColor(Panel_.FontColor())))
+    setPalette(colours);
   setText(QString::fromStdString(Panel_.Caption()));
 }

@@ -4,7 +4,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
-#include <QTemporaryDir>
+
+#include "ProgramHome.h"
 
 namespace {
 struct TCommandLineCase {
@@ -25,12 +26,10 @@ class CommandLineTest : public testing::TestWithParam<TCommandLineCase> {};
 
 TEST_P(CommandLineTest, AnswersWithoutTouchingTheDataFolder) {
   const TCommandLineCase& commandLineCase = GetParam();
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  const QString dataFolder = home.filePath(QStringLiteral("data"));
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("HOME"), home.path());
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
+  const TProgramHome home;
+  ASSERT_TRUE(home.IsValid());
+  const QString dataFolder = home.DataFolder();
+  QProcessEnvironment environment = home.Environment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), commandLineCase.WithoutDisplay

@@ -5,9 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+
+#include "ProgramHome.h"
 
 namespace {
 
@@ -16,12 +17,10 @@ namespace {
 TEST(TerminationSignalTest, ASignalEndsTheProgramAndItSavesItsSettings) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QString dataFolder = home.filePath(QStringLiteral("data"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder);
+    const TProgramHome home;
+    ASSERT_TRUE(home.IsValid());
+    const QString dataFolder = home.DataFolder();
+    QProcessEnvironment environment = home.Environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     QProcess program;

@@ -81,8 +81,7 @@ std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlig
   return blue;
 }
 
-TNumberHighlighter::TNumberHighlighter(QTextDocument* document, std::vector<THighlightRule> rules)
-    : QSyntaxHighlighter(document), Rules_(std::move(rules)) {}
+TNumberHighlighter::TNumberHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
 
 QList<QTextLayout::FormatRange> NumberFormats(const QTextBlock& block,
                                               const std::vector<THighlightRule>& rules) {
@@ -114,6 +113,6 @@ QList<QTextLayout::FormatRange> NumberFormats(const QTextBlock& block,
 }
 
 void TNumberHighlighter::highlightBlock(const QString&) {
-  for (const QTextLayout::FormatRange& range : NumberFormats(currentBlock(), Rules_))
+  for (const QTextLayout::FormatRange& range : NumberFormats(currentBlock(), {}))
     setFormat(range.start, range.length, range.format);
 }

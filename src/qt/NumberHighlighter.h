@@ -30,7 +30,7 @@ const std::vector<THighlightRule>& OutputLogRules();
 std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlightRule>& rules);
 
 // Characters whose format carries this property (the output-log mark) keep their own colours:
-// the highlighter never paints over them.
+// the number colouring never paints over them.
 constexpr int KeepColorsProperty = QTextFormat::UserProperty + 1;
 
 // The blue spans of the block's text, as format ranges of its layout; characters that keep their
@@ -42,14 +42,11 @@ class TNumberHighlighter : public QSyntaxHighlighter {
   Q_OBJECT
 
  public:
-  // With no rules this is the plain number highlighter of the notes.
-  explicit TNumberHighlighter(QTextDocument* document, std::vector<THighlightRule> rules = {});
+  // The notes' highlighter: numbers only, with no rules. The log colours its lines itself.
+  explicit TNumberHighlighter(QTextDocument* document);
 
   static QColor NumberColor() { return QColor(0, 0, 255); }
 
  protected:
   void highlightBlock(const QString& text) override;
-
- private:
-  std::vector<THighlightRule> Rules_;
 };

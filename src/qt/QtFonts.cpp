@@ -19,66 +19,56 @@ struct TStandIns {
   const char* Family;
   // Tried in order when the family itself is missing; an unused place is null.
   const char* Faces[2];
-  // A name Windows gives to another face, which fonts elsewhere never carry.
-  bool WindowsAlias;
 };
 
 // Liberation Sans is not Tahoma's twin, but the widest read-out and the widest digit still fit
 // in it; Liberation Mono has Courier New's widths. "MS Shell Dlg 2" is Windows' own alias of
 // Tahoma.
 constexpr TStandIns LayoutStandIns[] = {
-    {"Tahoma", {"Liberation Sans", nullptr}, false},
-    {"MS Shell Dlg 2", {"Tahoma", "Liberation Sans"}, true},
-    {"Courier New", {"Liberation Mono", nullptr}, false},
+    {"Tahoma", {"Liberation Sans", nullptr}},
+    {"MS Shell Dlg 2", {"Tahoma", "Liberation Sans"}},
+    {"Courier New", {"Liberation Mono", nullptr}},
 };
 
+// Looked up in the installed families alone: asking Qt whether it has a family runs the name
+// through fontconfig's rules first, a search of its own.
+bool Installed(const QString& family) {
+  return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
 void LoadTahomaFaces() {
-  if (QFontDatabase::hasFamily(QStringLiteral("Tahoma"))) return;
+  if (Installed(QStringLiteral("Tahoma"))) return;
   for (const char* path : TahomaFiles)
     if (QFile::exists(QString::fromLatin1(path)))
       QFontDatabase::addApplicationFont(QString::fromLatin1(path));
 }
-}  // namespace
 
-void RealiseLayoutFamilies() {
-  static const bool realised = [] {
-    LoadTahomaFaces();
-    for (const TStandIns& standIns : LayoutStandIns) {
-      QStringList faces;
-      for (const char* face : standIns.Faces)
-        if (face != nullptr) faces << QString::fromLatin1(face);
-      QFont::insertSubstitutions(QString::fromLatin1(standIns.Family), faces);
-    }
-    return true;
-  }();
-  static_cast<void>(realised);
-}
-
-namespace {
-// Windows' alias of a face is named by the face that stands in for it. Asked for the alias, Qt
-// finds no face, takes the stand-in, and works out the fallback faces of each name it went
-// through: a fontconfig search per name, before the window can appear.
-QString LayoutFamily(const QString& family) {
-  static QHash<QString, QString> named;
-  const auto known = named.constFind(family);
-  if (known != named.constEnd()) return *known;
-  QString face = family;
+// A family is asked for by the face that realises it, followed by the stand-ins left after that
+// face, for glyphs it lacks. Qt's own substitutes would have it try a missing family first and,
+// failing, work out fontconfig's fallback faces for that name too: a search of fontconfig's rules
+// before the window can appear.
+QStringList RealisedFamilies(const QString& family) {
+  static const bool tahomaLoaded = (LoadTahomaFaces(), true);
+  static_cast<void>(tahomaLoaded);
+  static QHash<QString, QStringList> realised;
+  const auto known = realised.constFind(family);
+  if (known != realised.constEnd()) return *known;
+  QStringList faces;
   for (const TStandIns& standIns : LayoutStandIns) {
-    if (!standIns.WindowsAlias || family != QLatin1String(standIns.Family)) continue;
+    if (family.compare(QLatin1String(standIns.Family), Qt::CaseInsensitive) != 0) continue;
+    if (Installed(family)) faces << family;
     for (const char* standIn : standIns.Faces)
-      if (standIn != nullptr && QFontDatabase::hasFamily(QString::fromLatin1(standIn))) {
-        face = QString::fromLatin1(standIn);
-        break;
-      }
+      if (standIn != nullptr && Installed(QString::fromLatin1(standIn)))
+        faces << QString::fromLatin1(standIn);
   }
-  named.insert(family, face);
-  return face;
+  if (faces.isEmpty()) faces << family;
+  realised.insert(family, faces);
+  return faces;
 }
 }  // namespace
 
 QFont LayoutFont(const QString& family, int pixelSize) {
-  RealiseLayoutFamilies();
-  QFont font(LayoutFamily(family));
+  QFont font(RealisedFamilies(family));
   font.setPixelSize(pixelSize);
   font.setStyleHint(family.contains(QStringLiteral("Courier"), Qt::CaseInsensitive)
                         ? QFont::TypeWriter
@@ -87,9 +77,8 @@ QFont LayoutFont(const QString& family, int pixelSize) {
 }
 
 QFont ToQFont(const TFont& font, const QFont& fallback) {
-  RealiseLayoutFamilies();
   QFont result = fallback;
-  if (!font.Name.empty()) result.setFamily(QString::fromStdString(font.Name));
+  if (!font.Name.empty()) result.setFamilies(RealisedFamilies(QString::fromStdString(font.Name)));
   // Sizes are points at the 96 dots per inch the layout is drawn for: 8 points is 11 pixels.
   if (font.Size > 0)
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * 96.0 / 72.0))));

@@ -9,8 +9,6 @@
 // the settings. Here each is realised by a free face drawn to the same widths: a metric-compatible
 // face where one is installed, else the nearest face whose widths still fit the pixel layout, else
 // any face of the same kind, so that no read-out or cell caption is cut.
-// Makes the stand-ins known to Qt; once is enough, later calls return at once.
-void RealiseLayoutFamilies();
 
 // A font of the window's layout, asked for by its family name with a style hint, so that a
 // machine without that family or a stand-in falls back to a face of the same kind.

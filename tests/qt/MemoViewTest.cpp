@@ -6,6 +6,7 @@
 
 #include "MemoFormats.h"
 #include "qt/MemoView.h"
+#include "qt/QtFonts.h"
 #include "shell/Memo.h"
 
 namespace {
@@ -84,7 +85,8 @@ TEST_F(MemoViewTest, IsAReadOnlyUnwrappedFixedPitchLog) {
   EXPECT_TRUE(View.isReadOnly());
   EXPECT_EQ(View.lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_EQ(View.objectName(), "MemoOut");
-  EXPECT_EQ(View.font().family(), "Courier New");
+  // Courier New, or the face that stands in for it.
+  EXPECT_EQ(View.font().family(), LayoutFont("Courier New", 11).family());
   EXPECT_EQ(View.font().pixelSize(), 11);
   EXPECT_TRUE(View.font().fixedPitch());
   EXPECT_EQ(View.font().styleHint(), QFont::Monospace);

@@ -1,8 +1,8 @@
 #include "qt/ProgramIcon.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+
+#include "qt/DrawnIcon.h"
 
 namespace {
 // The window manager receives every picture of the window's icon, unpacked, in the window's
@@ -15,13 +15,11 @@ constexpr QColor Chalk(0xff, 0xff, 0xff);
 constexpr QColor SetBit(0xff, 0xd2, 0x3f);
 constexpr QColor ClearBit(0x4f, 0x7f, 0xae);
 
+constexpr int DesignUnits = 256;
+
 // The installed icon's design, on its 256-unit grid: a "0" and an "x" over a row of four bits.
-QPixmap Picture(int size) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
+void DrawDesign(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 256.0, size / 256.0);
   painter.setPen(Qt::NoPen);
   painter.setBrush(Face);
   painter.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
@@ -40,12 +38,12 @@ QPixmap Picture(int size) {
     painter.drawRoundedRect(QRectF(left, 176, 36, 36), 6, 6);
     left += 48;
   }
-  return picture;
 }
 }  // namespace
 
 QIcon ProgramIcon() {
-  QIcon icon;
-  for (const int size : WindowIconSizes) icon.addPixmap(Picture(size));
-  return icon;
+  QList<QSize> sizes;
+  for (const int size : WindowIconSizes) sizes << QSize(size, size);
+  // Drawn only while the window manager is handed the pictures; the icon keeps none.
+  return DrawnIcon(DrawDesign, DesignUnits, {}, sizes);
 }

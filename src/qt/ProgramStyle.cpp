@@ -1,19 +1,17 @@
 #include "qt/ProgramStyle.h"
 
-#include <QIcon>
 #include <QPainter>
-#include <QPixmap>
+
+#include "qt/DrawnIcon.h"
 
 namespace {
-// A double chevron pointing along the bar, on a 16-unit grid, drawn at the given size.
-QPixmap Chevron(int size, bool vertical) {
-  QPixmap picture(size, size);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
+constexpr int ChevronUnits = 16;
+
+// A double chevron pointing along the bar, on a 16-unit grid.
+void DrawChevron(QPainter& painter, bool vertical) {
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 16.0, size / 16.0);
   if (vertical) {
-    painter.translate(16, 0);
+    painter.translate(ChevronUnits, 0);
     painter.rotate(90);
   }
   painter.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -21,7 +19,6 @@ QPixmap Chevron(int size, bool vertical) {
     const QPointF stroke[] = {{left, 4.5}, {left + 3, 8}, {left, 11.5}};
     painter.drawPolyline(stroke, 3);
   }
-  return picture;
 }
 }  // namespace
 
@@ -30,7 +27,7 @@ QIcon TProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* optio
   if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
     return QProxyStyle::standardIcon(icon, option, widget);
   const bool vertical = icon == SP_ToolBarVerticalExtensionButton;
-  QIcon chevron;
-  for (const int size : {16, 32}) chevron.addPixmap(Chevron(size, vertical));
-  return chevron;
+  // Drawn only if a menu bar ever shows it.
+  return DrawnIcon([vertical](QPainter& painter) { DrawChevron(painter, vertical); }, ChevronUnits,
+                   {}, {QSize(16, 16), QSize(32, 32)});
 }

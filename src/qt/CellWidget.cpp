@@ -47,9 +47,11 @@ void TCellWidget::Refresh() {
   const QString text = QString::fromStdString(Cell_.Caption());
   // A cell not on screen has nothing to tell assistive tools; asking for them before the
   // window shows would also hold the window back while the session bus is reached.
-  if (text != Text_ && isVisible()) AnnounceValue(text);
-  if (text != Text_) Caption_.setText(text);
-  Text_ = text;
+  if (text != Text_) {
+    if (isVisible()) AnnounceValue(text);
+    Caption_.setText(text);
+    Text_ = text;
+  }
   TextColor_ = ToQColor(Cell_.FontColor());
   setToolTip(QString::fromStdString(Cell_.Hint()));
   const bool enabledChanged = isEnabled() != Cell_.Enabled();

@@ -34,8 +34,7 @@ void TNotesView::Refresh() {
   const QFont font = ToQFont(Memo_.Font(), LayoutFont_);
   if (font != this->font()) setFont(font);
   QPalette colours = palette();
-  colours.setColor(QPalette::Text, ToQColor(Memo_.Font().Color));
-  setPalette(colours);
+  if (SetRoleColour(colours, QPalette::Text, ToQColor(Memo_.Font().Color))) setPalette(colours);
   setLineWrapMode(Memo_.WordWrap() ? WidgetWidth : NoWrap);
   if (Memo_.Text() != Shown_) {
     Shown_ = Memo_.Text();

@@ -13,9 +13,8 @@ class TMemo;
 enum class TChange;
 
 // The output log on screen: the model memo's lines, read-only and unwrapped, coloured by the
-// number rules of the log, and its marks drawn red on white over exactly
-// the marked characters. It follows the memo's change notices and scrolls to the memo's caret
-// when asked.
+// log's number rules, and its marks drawn red on white over exactly the marked characters. It
+// follows the memo's change notices and scrolls to the memo's caret when asked.
 class TMemoView : public QPlainTextEdit {
   Q_OBJECT
 

@@ -34,8 +34,7 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
 }
 
 void TDecimalEdit::ShowColors() {
-  QPalette colors = palette();
-  if (SetRoleColour(colors, QPalette::Text, ToQColor(Edit_.FontColor()))) setPalette(colors);
+  ShowRoleColour(*this, QPalette::Text, ToQColor(Edit_.FontColor()));
 }
 
 void TDecimalEdit::EditChanged(TChange change) {

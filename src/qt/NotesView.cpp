@@ -33,8 +33,7 @@ TNotesView::TNotesView(TNotesMemo& memo, QWidget* parent)
 void TNotesView::Refresh() {
   const QFont font = ToQFont(Memo_.Font(), LayoutFont_);
   if (font != this->font()) setFont(font);
-  QPalette colours = palette();
-  if (SetRoleColour(colours, QPalette::Text, ToQColor(Memo_.Font().Color))) setPalette(colours);
+  ShowRoleColour(*this, QPalette::Text, ToQColor(Memo_.Font().Color));
   setLineWrapMode(Memo_.WordWrap() ? WidgetWidth : NoWrap);
   if (Memo_.Text() != Shown_) {
     Shown_ = Memo_.Text();

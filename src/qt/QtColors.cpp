@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace {
 struct TSystemColor {
@@ -56,12 +57,13 @@ QColor ToQColor(TColor color) {
   return palette.color(QPalette::WindowText);
 }
 
-bool SetRoleColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
+void ShowRoleColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget.palette();
   bool changed = false;
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     if (palette.color(group, role) != colour) {
       palette.setColor(group, role, colour);
       changed = true;
     }
-  return changed;
+  if (changed) widget.setPalette(palette);
 }

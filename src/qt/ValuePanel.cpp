@@ -24,8 +24,6 @@ TValuePanel::TValuePanel(TPanel& panel, QWidget* parent)
 }
 
 void TValuePanel::Refresh() {
-  QPalette colours = palette();
-  if (SetRoleColour(colours, QPalette::WindowText, ToQColor(Panel_.FontColor())))
-    setPalette(colours);
+  ShowRoleColour(*this, QPalette::WindowText, ToQColor(Panel_.FontColor()));
   setText(QString::fromStdString(Panel_.Caption()));
 }

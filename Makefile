@@ -47,17 +47,22 @@ asan-build: asan-configure
 asan-test: asan-build
 	$(HEADLESS) ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The settings reader under libFuzzer for FUZZ_SECONDS. clang and its runtimes are installed
-# for this target only. The corpus grows, and crash inputs land, in FUZZ_FOLDER outside the
-# source tree; tests/data/settings seeds it and is only read.
+# The settings reader and the layout text reader under libFuzzer, FUZZ_SECONDS each. clang and
+# its runtimes are installed for this target only. Each target's corpus grows, and crash
+# inputs land, in its own folder under FUZZ_FOLDER outside the source tree; the files under
+# tests/data seed them and are only read.
 FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
-FUZZER := quorvel_settings_container_fuzzer
+FUZZERS := quorvel_settings_container_fuzzer:tests/data/settings \
+  quorvel_layout_text_fuzzer:tests/data/layouts
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZER)
-	mkdir -p $(FUZZ_FOLDER)/corpus $(FUZZ_FOLDER)/crashes
-	./build-fuzz/fuzz/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_FOLDER)/crashes/ $(FUZZ_FOLDER)/corpus tests/data/settings
+	cmake --build --preset fuzz -j $(JOBS) --target $(foreach f,$(FUZZERS),$(firstword $(subst :, ,$(f))))
+	set -e; for entry in $(FUZZERS); do \
+	  fuzzer=$${entry%%:*}; seeds=$${entry#*:}; \
+	  mkdir -p $(FUZZ_FOLDER)/$$fuzzer/corpus $(FUZZ_FOLDER)/$$fuzzer/crashes; \
+	  ./build-fuzz/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_FOLDER)/$$fuzzer/crashes/ $(FUZZ_FOLDER)/$$fuzzer/corpus $$seeds; \
+	done

@@ -46,9 +46,12 @@ class TEditMenu : public TFileMenu {
   void Increment(TComponent& sender);
   void Decrement(TComponent& sender);
 
+  // A new value at the current width, as one step of the history; the log follows.
+  void SetValueBits(const std::string& bits);
+  // Leaves the value as it is, flashes the status pane and says there for a few seconds why.
+  void RefuseValue(const std::string& reason);
+
  private:
   void FillAllBits(char bit);
   void ApplyOperation(std::string (*operation)(const std::string& bits));
-  void SetValueBits(const std::string& bits);
-  void RefuseValue(const std::string& reason);
 };

@@ -5,6 +5,7 @@
 
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
+#include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -75,6 +76,42 @@ void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
 void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
   form.EditDec.OnExit = [&values](TEditBox&) { values.EndTyping(); };
   form.PageControlMemo.OnChange = [&actions](TPageControl&) { actions.RefreshReadings(); };
+}
+
+// The fields page's own controls, and the status pane's naming of the fields under the pointer
+// around each digit cell's own hover handlers.
+void BindFields(TFormMain& form, TFieldsPage& fields) {
+  TFieldTable& table = form.TableFields;
+  table.OnChoose = Bound(fields, &TFieldsPage::Choose);
+  table.OnNew = Bound(fields, &TFieldsPage::NewLayout);
+  table.OnRename = Bound(fields, &TFieldsPage::RenameLayout);
+  table.OnDelete = Bound(fields, &TFieldsPage::DeleteLayout);
+  table.OnEdit = Bound(fields, &TFieldsPage::BeginEdit);
+  table.OnEditChanged = Bound(fields, &TFieldsPage::EditChanged);
+  table.OnApplyEdit = Bound(fields, &TFieldsPage::ApplyEdit);
+  table.OnCancelEdit = Bound(fields, &TFieldsPage::CancelEdit);
+  table.OnExport = Bound(fields, &TFieldsPage::CopyHeader);
+  table.OnSetField = Bound(fields, &TFieldsPage::SetField);
+  form.mmCopyFieldsHeader.OnClick = [&fields](TMenuItem&) { fields.CopyHeader(); };
+  form.PageControlMemo.OnChange =
+      [&fields, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
+        own(sender);
+        fields.Refresh();
+      };
+
+  auto nameFields = [&fields](TMaStaticText& cell) {
+    cell.OnMouseEnter = [&fields, own = std::move(cell.OnMouseEnter)](TMaStaticText& sender) {
+      own(sender);
+      fields.CellEntered(sender);
+    };
+    cell.OnMouseLeave = [&fields, own = std::move(cell.OnMouseLeave)](TMaStaticText& sender) {
+      own(sender);
+      fields.CellLeft(sender);
+    };
+  };
+  for (int bit = 0; bit < TFormMain::BitCount; ++bit) nameFields(form.Bit(bit));
+  for (int digit = 0; digit < TFormMain::HexCount; ++digit) nameFields(form.Hex(digit));
+  for (int digit = 0; digit < TFormMain::OctCount; ++digit) nameFields(form.Oct(digit));
 }
 
 void BindPanes(TFormMain& form, TActions& actions) {
@@ -160,4 +197,5 @@ void BindEvents(TObjectGraph& app) {
   BindDigitPanels(*app.FormMain, *app.BitDigits, *app.HexDigits, *app.OctDigits);
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
   BindValueFollowers(form, *app.Values, *app.Actions);
+  BindFields(form, *app.Fields);
 }

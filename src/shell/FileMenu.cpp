@@ -6,6 +6,7 @@
 #include "number/Readings.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
+#include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -34,6 +35,7 @@ void TFileMenu::FollowValue() {
   form.mmRedo.SetEnabled(App.Values->History.CanRedo());
   form.mmSwapBytes.SetEnabled(TBitOperations::CanSwapBytes(App.Values->WidthFromItems()));
   RefreshReadings();
+  App.Fields->Refresh();
 }
 
 // Only a shown page is written, so a click pays nothing for a page nobody sees.

@@ -13,8 +13,8 @@ class TFileMenu {
   void RefreshOutput();
   // Writes the width, sign mode and range into the status pane.
   void ShowRangeText();
-  // The value, the width or the sign mode changed: the readings page, when it is shown, and
-  // the items that depend on them follow.
+  // The value, the width or the sign mode changed: the readings and fields pages, when they
+  // are shown, and the items that depend on them follow.
   void FollowValue();
   // Writes the readings of the value at the current width, when their page is shown.
   void RefreshReadings();

@@ -3,6 +3,7 @@
 #include "panels/DecDigits.h"
 #include "shell/Actions.h"
 #include "shell/EventBinding.h"
+#include "shell/FieldsPage.h"
 #include "shell/Platform.h"
 #include "values/UnitValues.h"
 
@@ -72,6 +73,7 @@ void TFormMain::FormCreate() {
   HelpFile = Platform().ExecutableFolder() + QStringLiteral("quorvel.chm");
   App_.DecDigits->DecChange(EditDec);
   App_.Values->StartTracking();
+  App_.Fields->Start();
 }
 
 void TFormMain::MemoNotesHScroll() {

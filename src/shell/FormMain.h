@@ -10,6 +10,7 @@
 
 #include "panels/MaStaticText.h"
 #include "shell/Controls.h"
+#include "shell/FieldTable.h"
 #include "shell/Memo.h"
 #include "shell/ObjectGraph.h"
 #include "shell/ReadingList.h"
@@ -26,6 +27,8 @@ class TFormMain {
   static constexpr int OctCount = 22;
   // The index of the readings page in PageControlMemo, after "Output" and "Notes".
   static constexpr int ReadingsPage = 2;
+  // The index of the fields page, after the readings.
+  static constexpr int FieldsPage = 3;
 
   explicit TFormMain(TPlatform& platform);
   TFormMain(const TFormMain&) = delete;
@@ -129,6 +132,8 @@ class TFormMain {
   TNotesMemo& MemoNotes = Make<TNotesMemo>("MemoNotes");
   TControl& TabSheetReadings = Make<TControl>("TabSheetReadings");
   TReadingList& ListReadings = Make<TReadingList>("ListReadings");
+  TControl& TabSheetFields = Make<TControl>("TabSheetFields");
+  TFieldTable& TableFields = Make<TFieldTable>("TableFields");
   // Toolbar.
   TControl& ToolBarMain = Make<TControl>("ToolBarMain");
   TPane& Btn64Bit = Make<TPane>("Btn64Bit", 64);
@@ -151,6 +156,8 @@ class TFormMain {
   TPane& StatusPaneMain = Make<TPane>("StatusPaneMain");
   // Main menu.
   TMenuItem& mcFile = MakeItem("mcFile", "File");
+  TMenuItem& mmImportRegisters = MakeItem("mmImportRegisters", "Import Registers…");
+  TMenuItem& mmFileSep1 = MakeSeparator("mmFileSep1");
   TMenuItem& mmExit = MakeItem("mmExit", "Exit");
   TMenuItem& mcEdit = MakeItem("mcEdit", "Edit");
   TMenuItem& mmUndo = MakeItem("mmUndo", "Undo");
@@ -165,6 +172,7 @@ class TFormMain {
   TMenuItem& mmCopyHexadecimal = MakeItem("mmCopyHexadecimal", "Hexadecimal");
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
+  TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
   TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");
   TMenuItem& mmShiftLeft = MakeItem("mmShiftLeft", "Shift Left");

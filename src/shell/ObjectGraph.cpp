@@ -3,6 +3,7 @@
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "persistence/UnitPersistence.h"
+#include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -33,6 +34,7 @@ void TObjectGraph::Create() {
   CreateOne(DecDigits, "TDecDigits");
   CreateOne(Values, "TValues");
   CreateOne(MemoOutput, "TMemoOutput");
+  Fields = std::make_unique<TFieldsPage>(*this);
   CreateOne(Persistence, "TPersistence");
 }
 
@@ -46,4 +48,5 @@ void TObjectGraph::Destroy() {
   DestroyOne(DecDigits, "TDecDigits");
   DestroyOne(Values, "TValues");
   DestroyOne(MemoOutput, "TMemoOutput");
+  Fields.reset();
 }

@@ -15,6 +15,7 @@ class TDecDigits;
 class TValues;
 class TMemoOutput;
 class TPersistence;
+class TFieldsPage;
 
 // The program-wide references: one instance of each controller, created when the window is
 // created and held until it closes. Every controller reaches the window and the others
@@ -41,6 +42,9 @@ struct TObjectGraph {
   std::unique_ptr<TDecDigits> DecDigits;
   std::unique_ptr<TValues> Values;
   std::unique_ptr<TMemoOutput> MemoOutput;
+  // The fields page: an addition beside the window's own controllers, made before the settings
+  // are read and gone after they are written.
+  std::unique_ptr<TFieldsPage> Fields;
   // Last to be created, as it loads the settings through the others; first to go, as it saves
   // them while the others still exist.
   std::unique_ptr<TPersistence> Persistence;

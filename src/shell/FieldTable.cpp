@@ -1,0 +1,30 @@
+#include "shell/FieldTable.h"
+
+#include <utility>
+
+void TFieldTable::SetLayouts(QStringList names, QString active) {
+  if (names == Layouts_ && active == Active_) return;
+  Layouts_ = std::move(names);
+  Active_ = std::move(active);
+  Changed();
+}
+
+void TFieldTable::SetRows(std::vector<TFieldRow> rows) { Assign(Rows_, std::move(rows)); }
+
+void TFieldTable::SetProblems(std::vector<TLayoutProblem> problems) {
+  Assign(Problems_, std::move(problems));
+}
+
+void TFieldTable::SetEditing(bool editing, std::string text) {
+  if (editing == Editing_ && text == EditText_) return;
+  Editing_ = editing;
+  EditText_ = std::move(text);
+  Changed();
+}
+
+void TFieldTable::ClearEvents() {
+  OnChoose = OnNew = OnRename = nullptr;
+  OnDelete = OnEdit = OnCancelEdit = OnExport = nullptr;
+  OnEditChanged = OnApplyEdit = nullptr;
+  OnSetField = nullptr;
+}

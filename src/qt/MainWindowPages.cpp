@@ -1,5 +1,6 @@
 #include <QVBoxLayout>
 
+#include "qt/FieldsView.h"
 #include "qt/MainWindow.h"
 #include "qt/MemoView.h"
 #include "qt/NotesView.h"
@@ -8,7 +9,8 @@
 #include "qt/TitleBar.h"
 #include "shell/FormMain.h"
 
-// The page control at the right: the output log under its title, the notes, and the readings.
+// The page control at the right: the output log under its title, the notes, the readings and
+// the fields.
 
 namespace {
 constexpr int PageMargin = 5;
@@ -57,5 +59,17 @@ QWidget* TMainWindow::BuildPages() {
     view->show();
   });
   pages->AddPage(readings, QStringLiteral("Readings"));
+
+  auto* fields = new QWidget(pages);
+  fields->setObjectName(QString::fromStdString(Form_.TabSheetFields.Name()));
+  QVBoxLayout* fieldsColumn = PageColumn(fields);
+  // Built when the page first shows, as the readings are.
+  connect(pages, &QTabWidget::currentChanged, fields, [this, pages, fields, fieldsColumn] {
+    if (pages->currentWidget() != fields || fields->findChild<TFieldsView*>() != nullptr) return;
+    auto* view = new TFieldsView(Form_.TableFields, fields);
+    fieldsColumn->addWidget(view, 1);
+    view->show();
+  });
+  pages->AddPage(fields, QStringLiteral("Fields"));
   return pages;
 }

@@ -1,0 +1,275 @@
+#include "qt/FieldsView.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "qt/HandlerGuard.h"
+#include "shell/FieldTable.h"
+
+namespace {
+
+enum TColumn { NameColumn, BitsColumn, HexColumn, DecimalColumn, MeaningColumn, DescriptionColumn };
+constexpr int ColumnCount = 6;
+constexpr int GapShade = 0xF0;
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
+    : QWidget(parent), Table_(table), Observation_(table, [this](TChange) { Refresh(); }) {
+  setObjectName(QString::fromStdString(table.Name()));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(BuildChooser());
+  Problems_ = new QLabel(this);
+  Problems_->setObjectName(QStringLiteral("FieldProblems"));
+  Problems_->setStyleSheet(QStringLiteral("color: #B00000"));
+  Problems_->setWordWrap(true);
+  Problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(Problems_);
+
+  Stack_ = new QStackedWidget(this);
+  Grid_ = new QTableWidget(0, ColumnCount, Stack_);
+  Grid_->setObjectName(QStringLiteral("FieldGrid"));
+  Grid_->setHorizontalHeaderLabels(
+      {tr("Field"), tr("Bits"), tr("Hex"), tr("Decimal"), tr("Value"), tr("Description")});
+  Grid_->verticalHeader()->hide();
+  // Compact rows: the page is as high as the digit panels, and a register has many fields.
+  Grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  Grid_->verticalHeader()->setDefaultSectionSize(Grid_->fontMetrics().height() + 4);
+  for (int c = 0; c < DescriptionColumn; ++c)
+    Grid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  Grid_->horizontalHeader()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
+  Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+  connect(Grid_, &QTableWidget::cellChanged, this, &TFieldsView::ValueTyped);
+  Stack_->addWidget(Grid_);
+  Stack_->addWidget(BuildEditor());
+  column->addWidget(Stack_, 1);
+  Refresh();
+}
+
+QWidget* TFieldsView::BuildChooser() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 4);
+  row->setSpacing(3);
+  Chooser_ = new QComboBox(bar);
+  Chooser_->setObjectName(QStringLiteral("FieldLayouts"));
+  Chooser_->setAccessibleName(tr("Layout"));
+  Chooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Chooser_->setMinimumContentsLength(8);
+  connect(Chooser_, &QComboBox::activated, this, [this](int index) {
+    const QString name = index <= 0 ? QString() : Chooser_->itemText(index);
+    RunHandler([this, name] {
+      if (Table_.OnChoose) Table_.OnChoose(name);
+    });
+    Refresh();
+  });
+  row->addWidget(Chooser_, 1);
+  auto* create = Button(tr("New"), "FieldNew", bar);
+  Rename_ = Button(tr("Rename"), "FieldRename", bar);
+  Delete_ = Button(tr("Delete"), "FieldDelete", bar);
+  Edit_ = Button(tr("Edit"), "FieldEdit", bar);
+  Export_ = Button(tr("C Header"), "FieldExport", bar);
+  Export_->setToolTip(tr("Copy the fields as C #define lines"));
+  connect(create, &QPushButton::clicked, this, &TFieldsView::AskNewName);
+  connect(Rename_, &QPushButton::clicked, this, &TFieldsView::AskRename);
+  connect(Delete_, &QPushButton::clicked, this, &TFieldsView::AskDelete);
+  connect(Edit_, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      if (Table_.OnEdit) Table_.OnEdit();
+    });
+  });
+  connect(Export_, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      if (Table_.OnExport) Table_.OnExport();
+    });
+  });
+  for (QPushButton* button : {create, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);
+  return bar;
+}
+
+QWidget* TFieldsView::BuildEditor() {
+  auto* editor = new QWidget(Stack_);
+  auto* column = new QVBoxLayout(editor);
+  column->setContentsMargins(0, 0, 0, 0);
+  Editor_ = new QPlainTextEdit(editor);
+  Editor_->setObjectName(QStringLiteral("FieldText"));
+  Editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Editor_->setFont(QFont(QStringLiteral("Courier New")));
+  connect(Editor_, &QPlainTextEdit::textChanged, this, [this] {
+    if (ShowingModel_) return;
+    const std::string text = Editor_->toPlainText().toStdString();
+    RunHandler([this, text] {
+      if (Table_.OnEditChanged) Table_.OnEditChanged(text);
+    });
+  });
+  column->addWidget(Editor_, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  auto* save = Button(tr("Save"), "FieldSave", editor);
+  auto* cancel = Button(tr("Cancel"), "FieldCancel", editor);
+  connect(save, &QPushButton::clicked, this, [this] {
+    const std::string text = Editor_->toPlainText().toStdString();
+    RunHandler([this, text] {
+      if (Table_.OnApplyEdit) Table_.OnApplyEdit(text);
+    });
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    RunHandler([this] {
+      if (Table_.OnCancelEdit) Table_.OnCancelEdit();
+    });
+  });
+  buttons->addWidget(save);
+  buttons->addWidget(cancel);
+  column->addLayout(buttons);
+  return editor;
+}
+
+void TFieldsView::Refresh() {
+  ShowingModel_ = true;
+  ShowChooser();
+  if (Table_.Editing() && !Editing_) Editor_->setPlainText(FromUtf8(Table_.EditText()));
+  Editing_ = Table_.Editing();
+  Stack_->setCurrentIndex(Editing_ ? 1 : 0);
+  ShowProblems();
+  ShowRows();
+  ShowingModel_ = false;
+}
+
+void TFieldsView::ShowChooser() {
+  QStringList items{tr("(no layout)")};
+  items += Table_.Layouts();
+  QStringList shown;
+  for (int i = 0; i < Chooser_->count(); ++i) shown += Chooser_->itemText(i);
+  if (shown != items) {
+    Chooser_->clear();
+    Chooser_->addItems(items);
+  }
+  const int active = Table_.Active().isEmpty() ? 0 : items.indexOf(Table_.Active());
+  Chooser_->setCurrentIndex(active < 0 ? 0 : active);
+  const bool hasLayout = !Table_.Active().isEmpty();
+  for (QPushButton* button : {Rename_, Delete_, Edit_, Export_})
+    button->setEnabled(hasLayout && !Table_.Editing());
+  Chooser_->setEnabled(!Table_.Editing());
+}
+
+void TFieldsView::ShowProblems() {
+  QStringList lines;
+  for (const TLayoutProblem& problem : Table_.Problems())
+    lines += tr("Line %1: %2").arg(problem.Line).arg(FromUtf8(problem.Reason));
+  Problems_->setText(lines.join(QLatin1Char('\n')));
+  Problems_->setVisible(!lines.isEmpty());
+  if (Editing_) MarkProblemLines();
+}
+
+// The lines with problems get a pale red background in the editor.
+void TFieldsView::MarkProblemLines() {
+  QList<QTextEdit::ExtraSelection> marks;
+  for (const TLayoutProblem& problem : Table_.Problems()) {
+    const QTextBlock block = Editor_->document()->findBlockByNumber(problem.Line - 1);
+    if (!block.isValid()) continue;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(block);
+    mark.format.setBackground(QColor(0xFF, 0xD8, 0xD8));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks.append(mark);
+  }
+  Editor_->setExtraSelections(marks);
+}
+
+void TFieldsView::ShowRows() {
+  const std::vector<TFieldRow>& rows = Table_.Rows();
+  Grid_->setRowCount(static_cast<int>(rows.size()));
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const TFieldRow& row = rows[static_cast<std::size_t>(r)];
+    const bool gap = row.Field < 0;
+    const QString texts[ColumnCount] = {gap ? QStringLiteral("\u2014") : FromUtf8(row.Name),
+                                        FromUtf8(row.Bits),
+                                        FromUtf8(row.Hex),
+                                        FromUtf8(row.Decimal),
+                                        FromUtf8(row.Meaning),
+                                        FromUtf8(row.Description)};
+    for (int c = 0; c < ColumnCount; ++c) {
+      QTableWidgetItem* item = Grid_->item(r, c);
+      if (item == nullptr) {
+        item = new QTableWidgetItem;
+        Grid_->setItem(r, c, item);
+      }
+      if (item->text() != texts[c]) item->setText(texts[c]);
+      const bool editable = !gap && !row.AboveWidth && (c == DecimalColumn || c == MeaningColumn);
+      item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
+                              : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setForeground(gap || row.AboveWidth ? QColor(Qt::gray) : QColor(Qt::black));
+      item->setBackground(gap ? QColor(GapShade, GapShade, GapShade) : QColor(Qt::white));
+      if (c == HexColumn || c == DecimalColumn)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c == NameColumn && row.AboveWidth) item->setToolTip(tr("Above the current width"));
+    }
+  }
+}
+
+// The decimal and value cells take a number in any notation or one of the field's names.
+void TFieldsView::ValueTyped(int row, int column) {
+  if (ShowingModel_ || (column != DecimalColumn && column != MeaningColumn)) return;
+  QTableWidgetItem* item = Grid_->item(row, column);
+  if (item == nullptr) return;
+  const std::string text = item->text().toStdString();
+  RunHandler([this, row, text] {
+    if (Table_.OnSetField) Table_.OnSetField(row, text);
+  });
+  // A refused value leaves the rows as they were: the cell shows the field's value again.
+  ShowingModel_ = true;
+  ShowRows();
+  ShowingModel_ = false;
+}
+
+void TFieldsView::AskNewName() {
+  bool confirmed = false;
+  const QString name = QInputDialog::getText(this, tr("New Layout"), tr("Name of the new layout:"),
+                                             QLineEdit::Normal, QString(), &confirmed);
+  if (!confirmed) return;
+  RunHandler([this, name] {
+    if (Table_.OnNew) Table_.OnNew(name);
+  });
+}
+
+void TFieldsView::AskRename() {
+  bool confirmed = false;
+  const QString name =
+      QInputDialog::getText(this, tr("Rename Layout"), tr("New name of the layout:"),
+                            QLineEdit::Normal, Table_.Active(), &confirmed);
+  if (!confirmed) return;
+  RunHandler([this, name] {
+    if (Table_.OnRename) Table_.OnRename(name);
+  });
+}
+
+void TFieldsView::AskDelete() {
+  const auto answer = QMessageBox::question(this, tr("Delete Layout"),
+                                            tr("Delete the layout \"%1\"?").arg(Table_.Active()));
+  if (answer != QMessageBox::Yes) return;
+  RunHandler([this] {
+    if (Table_.OnDelete) Table_.OnDelete();
+  });
+}

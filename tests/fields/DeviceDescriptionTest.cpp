@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "fields/DeviceDescription.h"
+#include "fields/LayoutText.h"
+
+namespace {
+
+QString DataFile(const char* name) {
+  return QStringLiteral(QUORVEL_TEST_DATA "/svd/") + QString::fromLatin1(name);
+}
+
+// The register's fields as layout text, the form a user reads them in.
+std::string FieldsOf(const TDeviceDescription& device, const char* name) {
+  const TDeviceRegister* reg = device.Find(name);
+  if (reg == nullptr) return "no register " + std::string(name);
+  return TLayoutText::Write(reg->Layout);
+}
+
+class TimersFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Device = TDeviceDescriptionReader::ReadFile(DataFile("timers.svd"));
+  }
+  static TDeviceDescription Device;
+};
+TDeviceDescription TimersFile::Device;
+
+TEST_F(TimersFile, ListsThePeripheralsAndRegisters) {
+  ASSERT_TRUE(Device.Ok) << Device.Error;
+  EXPECT_EQ(Device.Device, "EXAMPLE32");
+  ASSERT_EQ(Device.Peripherals.size(), 3u);
+  EXPECT_EQ(Device.Peripherals[0].Name, "TIM2");
+  EXPECT_EQ(Device.Peripherals[0].Description, "General purpose timer");
+  std::vector<std::string> names;
+  for (const TDeviceRegister& reg : Device.Peripherals[0].Registers) names.push_back(reg.Name);
+  EXPECT_EQ(names, (std::vector<std::string>{"CR1", "SR", "PSC", "ARR", "CCR1", "DMA.CR"}));
+  EXPECT_EQ(Device.Peripherals[2].Name, "GPIO0") << "a dim array by its first element";
+}
+
+TEST_F(TimersFile, ReadsEachFormOfAFieldsBitsWithDescriptionsAndNamedValues) {
+  EXPECT_EQ(FieldsOf(Device, "TIM2.CR1"),
+            "CEN  0     Counter enable | 0=Disabled 1=Enabled\n"
+            "CMS  6..5  Center-aligned mode selection | 0=EdgeAligned 1=CenterAligned1\n"
+            "CKD  9..8\n");
+  EXPECT_EQ(FieldsOf(Device, "tim2.sr"), "UIF    0  Update interrupt flag\nCC1IF  1\n");
+  EXPECT_EQ(FieldsOf(Device, "TIM2.PSC"), "PSC  15..0  Prescaler value\n");
+  EXPECT_EQ(FieldsOf(Device, "TIM2.CCR1"), "CCR  15..0\n");
+  EXPECT_EQ(FieldsOf(Device, "TIM2.DMA.CR"), "DBA  4..0\n");
+}
+
+TEST_F(TimersFile, DerivedRegistersAndPeripheralsTakeTheirBasesContent) {
+  EXPECT_EQ(FieldsOf(Device, "TIM2.ARR"), "PSC  15..0  Prescaler value\n");
+  EXPECT_EQ(Device.Find("TIM2.ARR")->Description, "Auto-reload register");
+  EXPECT_EQ(FieldsOf(Device, "TIM3.CR1"), FieldsOf(Device, "TIM2.CR1"));
+  EXPECT_EQ(FieldsOf(Device, "TIM3.CR2"), FieldsOf(Device, "TIM2.CR1"));
+  EXPECT_EQ(Device.Peripherals[1].Description, "General purpose timer");
+}
+
+TEST_F(TimersFile, AFieldPastSixtyFourBitsIsKeptForTheLayoutToFlag) {
+  const std::string text = FieldsOf(Device, "GPIO0.ODR");
+  EXPECT_EQ(text.substr(0, 9), "OD0   0\nW") << text;
+  const TFieldLayout layout = TLayoutText::Parse(text);
+  ASSERT_EQ(layout.Problems.size(), 1u);
+  EXPECT_EQ(layout.Problems[0].Reason, "bit 67 of WIDE is outside the 64 bits 63..0");
+  EXPECT_EQ(Device.Find("GPIO0.NOPE"), nullptr);
+  EXPECT_EQ(Device.Find("TIM2"), nullptr);
+}
+
+// Hostile and broken files: each a clear reason, none a hang or a crash.
+struct THostileCase {
+  const char* Name;
+  std::string Text;
+  std::string ErrorStart;
+};
+
+class HostileText : public ::testing::TestWithParam<THostileCase> {};
+
+TEST_P(HostileText, IsRefusedWithAReason) {
+  const TDeviceDescription device = TDeviceDescriptionReader::ReadText(GetParam().Text);
+  EXPECT_FALSE(device.Ok);
+  EXPECT_EQ(device.Error.substr(0, GetParam().ErrorStart.size()), GetParam().ErrorStart)
+      << device.Error;
+}
+
+std::string Nested(int depth) {
+  std::string text = "<device>";
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  return text;
+}
+
+const std::vector<THostileCase> HostileCases = {
+    {"Empty", "", "Premature end of document"},
+    {"NotXml", "device: none", "Start tag expected"},
+    {"OtherDocument", "<html><body/></html>",
+     "The file is not a device description: it starts with <html> (line 1)."},
+    {"Cut", "<device><name>X</name><peripherals><peripheral>", "Premature end of document"},
+    {"Mismatched", "<device><name>X</nome></device>", "Opening and ending tag mismatch"},
+    {"DeepNesting", Nested(1000000), "Elements are nested more than 64 deep (line 1)."},
+    {"InternalEntity", "<!DOCTYPE device [<!ENTITY a \"x\">]><device><name>&a;</name></device>",
+     "The file declares a document type"},
+    {"UndeclaredEntity", "<device><name>&a;</name></device>", "Entity 'a' not declared"},
+    {"FieldWithoutBits",
+     "<device><peripherals><peripheral><name>P</name><registers><register><name>R</name>"
+     "<fields><field><name>F</name></field></fields></register></registers></peripheral>"
+     "</peripherals></device>",
+     "The field F gives no bits that can be read"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(HostileCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HostileFile, EntityExpansionExternalEntitiesAndBadUtf8AreRefused) {
+  for (const char* name : {"entities.svd", "external-entity.svd"}) {
+    const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(DataFile(name));
+    EXPECT_FALSE(device.Ok) << name;
+    EXPECT_EQ(device.Error.substr(0, 33), "The file declares a document type") << name;
+  }
+  const TDeviceDescription device =
+      TDeviceDescriptionReader::ReadFile(DataFile("invalid-utf8.svd"));
+  EXPECT_FALSE(device.Ok);
+  EXPECT_FALSE(device.Error.empty());
+}
+
+TEST(HostileFile, AFileLargerThanAnyDescriptionIsNotRead) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("huge.svd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  // Sparse: a gigabyte that takes no room on the disk.
+  ASSERT_TRUE(file.resize(qint64{1} << 30));
+  file.close();
+  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(file.fileName());
+  EXPECT_FALSE(device.Ok);
+  EXPECT_EQ(device.Error, "The file is larger than 128 MB, more than any device description.");
+  EXPECT_EQ(TDeviceDescriptionReader::ReadFile(folder.filePath(QStringLiteral("none.svd")))
+                .Error.substr(0, 17),
+            "There is no file ");
+}
+
+TEST(HostileFile, ProgressCanStopTheReading) {
+  std::string text = "<device><peripherals>";
+  for (int i = 0; i < 20000; ++i)
+    text += "<peripheral><name>P" + std::to_string(i) + "</name></peripheral>";
+  text += "</peripherals></device>";
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("many.svd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  file.close();
+  std::vector<int> seen;
+  const TDeviceDescription device =
+      TDeviceDescriptionReader::ReadFile(file.fileName(), [&seen](int percent) {
+        seen.push_back(percent);
+        return seen.size() < 2;
+      });
+  EXPECT_FALSE(device.Ok);
+  EXPECT_EQ(device.Error.substr(0, 15), "Reading stopped");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_LE(seen[0], seen[1]);
+}
+
+}  // namespace

@@ -47,14 +47,15 @@ asan-build: asan-configure
 asan-test: asan-build
 	$(HEADLESS) ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The settings reader and the layout text reader under libFuzzer, FUZZ_SECONDS each. clang and
-# its runtimes are installed for this target only. Each target's corpus grows, and crash
-# inputs land, in its own folder under FUZZ_FOLDER outside the source tree; the files under
-# tests/data seed them and are only read.
+# The settings reader, the layout text reader and the device description reader under
+# libFuzzer, FUZZ_SECONDS each. clang and its runtimes are installed for this target only.
+# Each target's corpus grows, and crash inputs land, in its own folder under FUZZ_FOLDER
+# outside the source tree; the files under tests/data seed them and are only read.
 FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
 FUZZERS := quorvel_settings_container_fuzzer:tests/data/settings \
-  quorvel_layout_text_fuzzer:tests/data/layouts
+  quorvel_layout_text_fuzzer:tests/data/layouts \
+  quorvel_device_description_fuzzer:tests/data/svd
 
 fuzz:
 	@bash scripts/install-deps.sh fuzz

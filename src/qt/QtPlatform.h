@@ -7,6 +7,7 @@
 
 #include "shell/Platform.h"
 
+class QProgressDialog;
 class THelpViewer;
 
 // The desktop services of the running program, on Qt.
@@ -42,9 +43,16 @@ class TQtPlatform : public TPlatform {
   int CaptionHeight() override;
   QString ApplicationDataFolder() override;
   QString ExecutableFolder() override;
+  QString AskOpenFileName(const std::string& title, const std::string& filter) override;
+  bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
+  // A modal progress dialog with a Cancel button, shown once the reading has taken half a
+  // second.
+  bool ShowProgress(const std::string& caption, int percent) override;
+  void EndProgress() override;
 
  private:
   QPointer<QWidget> Window_;
   QPointer<THelpViewer> HelpViewer_;
+  QPointer<QProgressDialog> Progress_;
   std::map<std::string, QPointer<QTimer>> Timers_;
 };

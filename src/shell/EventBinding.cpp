@@ -93,6 +93,7 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   table.OnExport = Bound(fields, &TFieldsPage::CopyHeader);
   table.OnSetField = Bound(fields, &TFieldsPage::SetField);
   form.mmCopyFieldsHeader.OnClick = [&fields](TMenuItem&) { fields.CopyHeader(); };
+  form.mmImportRegisters.OnClick = [&fields](TMenuItem&) { fields.ImportRegisters(); };
   form.PageControlMemo.OnChange =
       [&fields, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
         own(sender);

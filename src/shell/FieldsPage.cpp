@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fields/CHeader.h"
+#include "fields/DeviceDescription.h"
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
 #include "fields/LayoutText.h"
@@ -208,6 +209,28 @@ void TFieldsPage::CellLeft(TMaStaticText&) {
   if (!Naming_) return;
   Naming_ = false;
   App.Actions->ShowRangeText();
+}
+
+void TFieldsPage::ImportRegisters() {
+  const QString path = App.Platform.AskOpenFileName(
+      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
+  if (path.isEmpty()) return;
+  TPlatform& platform = App.Platform;
+  const std::string caption = "Reading " + path.toStdString();
+  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(
+      path, [&platform, &caption](int percent) { return platform.ShowProgress(caption, percent); });
+  platform.EndProgress();
+  if (!device.Ok) return Warn("The registers could not be imported. " + device.Error);
+  const bool anyRegister = std::any_of(
+      device.Peripherals.begin(), device.Peripherals.end(),
+      [](const TDevicePeripheral& peripheral) { return !peripheral.Registers.empty(); });
+  if (!anyRegister) return Warn("The file describes no registers.");
+  std::string choice;
+  if (!platform.ChooseRegister(device, choice)) return;
+  const TDeviceRegister* chosen = device.Find(choice);
+  if (chosen == nullptr) return;
+  if (StoreLayout(QString::fromStdString(choice), chosen->Layout))
+    App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
 }
 
 void TFieldsPage::CopyHeader() {

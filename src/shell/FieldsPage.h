@@ -56,6 +56,11 @@ class TFieldsPage {
   void CellEntered(TMaStaticText& cell);
   void CellLeft(TMaStaticText& cell);
 
+  // File > Import Registers: a device description file, then one of its registers, becomes
+  // the active layout, named PERIPHERAL.REGISTER, and the page shows it. A file that cannot
+  // be read is reported with the reason.
+  void ImportRegisters();
+
   // The active layout as C preprocessor lines, to the clipboard.
   void CopyHeader();
 

@@ -8,6 +8,7 @@
 
 class TControl;
 class TFontDialog;
+struct TDeviceDescription;
 
 // What the window model needs of the desktop beyond its own controls. The Qt layer implements
 // it for the running program; tests use a recording fake.
@@ -45,4 +46,14 @@ class TPlatform {
   // holds the program's executable.
   virtual QString ApplicationDataFolder() = 0;
   virtual QString ExecutableFolder() = 0;
+
+  // A modal file chooser for opening; empty when the user cancelled.
+  virtual QString AskOpenFileName(const std::string& title, const std::string& filter) = 0;
+  // A modal, searchable list of the device's registers; true, with "PERIPHERAL.REGISTER" in
+  // choice, when the user picked one.
+  virtual bool ChooseRegister(const TDeviceDescription& device, std::string& choice) = 0;
+  // Progress of a long reading, 0 to 100, shown only once it takes a while; false when the
+  // user asked to stop. EndProgress takes the indication away.
+  virtual bool ShowProgress(const std::string& caption, int percent) = 0;
+  virtual void EndProgress() = 0;
 };

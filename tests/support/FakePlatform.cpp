@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 
+#include "fields/DeviceDescription.h"
 #include "shell/Controls.h"
 
 bool TFakePlatform::ExecuteFontDialog(TFontDialog& dialog) {
@@ -32,4 +33,13 @@ bool TFakePlatform::FireTimer(const std::string& name) {
   Timers.erase(pending);
   action();
   return true;
+}
+
+bool TFakePlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
+  OfferedRegisters.clear();
+  for (const TDevicePeripheral& peripheral : device.Peripherals)
+    for (const TDeviceRegister& reg : peripheral.Registers)
+      OfferedRegisters.push_back(peripheral.Name + "." + reg.Name);
+  choice = RegisterChoice;
+  return !RegisterChoice.empty();
 }

@@ -32,6 +32,13 @@ class TFakePlatform : public TPlatform {
   int CaptionHeight() override { return 23; }
   QString ApplicationDataFolder() override { return DataFolder; }
   QString ExecutableFolder() override { return ProgramFolder; }
+  QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
+  bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
+  bool ShowProgress(const std::string&, int percent) override {
+    Progress.push_back(percent);
+    return true;
+  }
+  void EndProgress() override { Calls.push_back("EndProgress"); }
 
   // Answers.
   bool ShiftDown = false;
@@ -40,6 +47,12 @@ class TFakePlatform : public TPlatform {
   int ScreenSize[2] = {1920, 1080};
   QString DataFolder;
   QString ProgramFolder;
+  // The file the open dialog answers with, and the register the chooser picks (none when
+  // empty); the chooser notes the registers it was offered.
+  QString OpenFileName;
+  std::string RegisterChoice;
+  std::vector<std::string> OfferedRegisters;
+  std::vector<int> Progress;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;

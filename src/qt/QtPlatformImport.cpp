@@ -1,0 +1,39 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QProgressDialog>
+
+#include "qt/QtPlatform.h"
+#include "qt/RegisterChooser.h"
+
+// The dialogs of an import: the file, the progress of its reading, the register.
+
+namespace {
+// A reading shorter than this shows no progress at all.
+constexpr int ProgressDelayMilliseconds = 500;
+}  // namespace
+
+QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string& filter) {
+  return QFileDialog::getOpenFileName(Window_, QString::fromStdString(title), QString(),
+                                      QString::fromStdString(filter));
+}
+
+bool TQtPlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
+  TRegisterChooser chooser(device, Window_);
+  if (chooser.exec() != QDialog::Accepted) return false;
+  choice = chooser.Choice();
+  return !choice.empty();
+}
+
+bool TQtPlatform::ShowProgress(const std::string& caption, int percent) {
+  if (Progress_ == nullptr) {
+    Progress_ = new QProgressDialog(QString::fromStdString(caption), QApplication::tr("Cancel"), 0,
+                                    100, Window_);
+    Progress_->setWindowModality(Qt::WindowModal);
+    Progress_->setMinimumDuration(ProgressDelayMilliseconds);
+  }
+  // A window-modal dialog handles the events that arrived meanwhile, Cancel among them.
+  Progress_->setValue(percent);
+  return !Progress_->wasCanceled();
+}
+
+void TQtPlatform::EndProgress() { delete Progress_; }

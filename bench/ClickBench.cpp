@@ -9,6 +9,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtProgram.h"
+#include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 
 namespace {
@@ -78,6 +79,33 @@ void ClickBit(benchmark::State& state, TMenuItem& (*output)(TFormMain&)) {
 BENCHMARK_CAPTURE(ClickBit, decimal, DecimalOutput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickBit, hexadecimal, HexadecimalOutput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickBit, octal, OctalOutput)->Unit(benchmark::kMillisecond);
+
+// The same click with a layout of 64 one-bit fields, each with two named values, on the shown
+// fields page: the table follows every click.
+void ClickBitWithFields(benchmark::State& state) {
+  TShownProgram program(DecimalOutput);
+  TFieldLayout layout;
+  for (int bit = 0; bit < 64; ++bit)
+    layout.Fields.push_back({"F" + std::to_string(bit),
+                             bit,
+                             bit,
+                             "Field of bit " + std::to_string(bit),
+                             {{0, "clear"}, {1, "set"}},
+                             0});
+  program.Form().App().Fields->StoreLayout(QStringLiteral("Bench"), layout);
+  program.Form().PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
+  TShownProgram::Settle();
+  QWindow* window = program.Window().windowHandle();
+  const QPoint bit = program.CentreOf("Bit37");
+  QTest::mouseMove(window, QPoint(1, program.Window().height() - 1));
+  QTest::mouseMove(window, bit);
+  TShownProgram::Settle();
+  for (auto _ : state) {
+    QTest::mouseClick(window, Qt::LeftButton, {}, bit);
+    TShownProgram::Settle();
+  }
+}
+BENCHMARK(ClickBitWithFields)->Unit(benchmark::kMillisecond);
 
 // One digit typed at the end of the decimal entry, to the end of the repaint; the backspace
 // that takes it away again is not timed.

@@ -80,7 +80,10 @@ def benchmarks():
                               "--benchmark_report_aggregates_only=true"],
                              env=env, check=True, capture_output=True, text=True).stdout
     results = {}
+    import_counters = {}
     for run in json.loads(out)["benchmarks"]:
+        if run["run_name"] == "ImportDeviceDescription" and "file_MB" in run:
+            import_counters = run
         if run.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[run["time_unit"]]
             # Processor time: the machine is shared, and waiting for it is no cost of ours.
@@ -90,6 +93,16 @@ def benchmarks():
         ms = results[f"ClickBit/{base}"]
         verdict(f"bit click, {base} log", ms, 0.15, f"{ms:.3f} ms")
     print(f"  {'typed decimal digit':<44} {results['TypeDecimalDigit']:.3f} ms")
+    fields = results["ClickBitWithFields"]
+    print(f"  {'bit click, 64-field layout on its page':<44} {fields:.3f} ms")
+    verdict("fields page, ratio to the plain click", fields / results["ClickBit/decimal"], 1.5,
+            f"{fields / results['ClickBit/decimal']:.2f}")
+    ms = results["ImportDeviceDescription"]
+    print(f"Device description import ({import_counters['file_MB']:.1f} MB file, "
+          f"{import_counters['registers']:.0f} registers):")
+    verdict("import of the generated file", ms, 1000.0, f"{ms:.0f} ms")
+    verdict("peak memory above the start, MB", import_counters["peak_MB_above_start"], 200.0,
+            f"{import_counters['peak_MB_above_start']:.0f} MB")
     print("Window model alone:")
     for base in "DHO":
         us = results[f"ModelBitClick64/base:{ord(base)}"] * 1000

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "qt/HandlerGuard.h"
 #include "shell/FieldTable.h"
@@ -28,6 +29,11 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
+  // The page is 260 pixels wide at the window's least width: the buttons take no more than
+  // their text needs.
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 12);
+  button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+  button->setStyleSheet(QStringLiteral("padding: 2px 4px"));
   return button;
 }
 
@@ -55,9 +61,7 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   // Compact rows: the page is as high as the digit panels, and a register has many fields.
   Grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   Grid_->verticalHeader()->setDefaultSectionSize(Grid_->fontMetrics().height() + 4);
-  for (int c = 0; c < DescriptionColumn; ++c)
-    Grid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-  Grid_->horizontalHeader()->setSectionResizeMode(DescriptionColumn, QHeaderView::Stretch);
+  Grid_->horizontalHeader()->setStretchLastSection(true);
   Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
@@ -70,9 +74,9 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
 
 QWidget* TFieldsView::BuildChooser() {
   auto* bar = new QWidget(this);
-  auto* row = new QHBoxLayout(bar);
-  row->setContentsMargins(0, 0, 0, 4);
-  row->setSpacing(3);
+  auto* rows = new QVBoxLayout(bar);
+  rows->setContentsMargins(0, 0, 0, 4);
+  rows->setSpacing(3);
   Chooser_ = new QComboBox(bar);
   Chooser_->setObjectName(QStringLiteral("FieldLayouts"));
   Chooser_->setAccessibleName(tr("Layout"));
@@ -85,7 +89,7 @@ QWidget* TFieldsView::BuildChooser() {
     });
     Refresh();
   });
-  row->addWidget(Chooser_, 1);
+  rows->addWidget(Chooser_);
   auto* create = Button(tr("New"), "FieldNew", bar);
   Rename_ = Button(tr("Rename"), "FieldRename", bar);
   Delete_ = Button(tr("Delete"), "FieldDelete", bar);
@@ -105,7 +109,11 @@ QWidget* TFieldsView::BuildChooser() {
       if (Table_.OnExport) Table_.OnExport();
     });
   });
+  auto* row = new QHBoxLayout;
+  row->setSpacing(3);
   for (QPushButton* button : {create, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);
+  row->addStretch(1);
+  rows->addLayout(row);
   return bar;
 }
 
@@ -198,8 +206,36 @@ void TFieldsView::MarkProblemLines() {
   Editor_->setExtraSelections(marks);
 }
 
+namespace {
+// Rows of the same shape differ only in their values.
+bool SameShape(const std::vector<TFieldRow>& first, const std::vector<TFieldRow>& second) {
+  return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                    [](const TFieldRow& a, const TFieldRow& b) {
+                      return a.Field == b.Field && a.Name == b.Name && a.Bits == b.Bits &&
+                             a.AboveWidth == b.AboveWidth && a.Description == b.Description;
+                    });
+}
+}  // namespace
+
+// A new value writes the three value cells of the rows whose value changed; a new layout or
+// width lays the table out anew. Every cell written costs a layout of the table, so a click
+// writes no more than it must.
 void TFieldsView::ShowRows() {
   const std::vector<TFieldRow>& rows = Table_.Rows();
+  if (SameShape(rows, ShownRows_)) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r] == ShownRows_[r]) continue;
+      const int row = static_cast<int>(r);
+      Grid_->item(row, HexColumn)->setText(FromUtf8(rows[r].Hex));
+      Grid_->item(row, DecimalColumn)->setText(FromUtf8(rows[r].Decimal));
+      Grid_->item(row, MeaningColumn)->setText(FromUtf8(rows[r].Meaning));
+    }
+    ShownRows_ = rows;
+    return;
+  }
+  ShownRows_ = rows;
+  Grid_->setUpdatesEnabled(false);
+  Grid_->clearContents();
   Grid_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const TFieldRow& row = rows[static_cast<std::size_t>(r)];
@@ -211,22 +247,20 @@ void TFieldsView::ShowRows() {
                                         FromUtf8(row.Meaning),
                                         FromUtf8(row.Description)};
     for (int c = 0; c < ColumnCount; ++c) {
-      QTableWidgetItem* item = Grid_->item(r, c);
-      if (item == nullptr) {
-        item = new QTableWidgetItem;
-        Grid_->setItem(r, c, item);
-      }
-      if (item->text() != texts[c]) item->setText(texts[c]);
+      auto* item = new QTableWidgetItem(texts[c]);
       const bool editable = !gap && !row.AboveWidth && (c == DecimalColumn || c == MeaningColumn);
       item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setForeground(gap || row.AboveWidth ? QColor(Qt::gray) : QColor(Qt::black));
-      item->setBackground(gap ? QColor(GapShade, GapShade, GapShade) : QColor(Qt::white));
+      if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
+      if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
       if (c == HexColumn || c == DecimalColumn)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == NameColumn && row.AboveWidth) item->setToolTip(tr("Above the current width"));
+      Grid_->setItem(r, c, item);
     }
   }
+  Grid_->resizeColumnsToContents();
+  Grid_->setUpdatesEnabled(true);
 }
 
 // The decimal and value cells take a number in any notation or one of the field's names.
@@ -240,7 +274,10 @@ void TFieldsView::ValueTyped(int row, int column) {
   });
   // A refused value leaves the rows as they were: the cell shows the field's value again.
   ShowingModel_ = true;
-  ShowRows();
+  const std::vector<TFieldRow>& rows = Table_.Rows();
+  if (row < static_cast<int>(rows.size()))
+    item->setText(FromUtf8(column == DecimalColumn ? rows[static_cast<std::size_t>(row)].Decimal
+                                                   : rows[static_cast<std::size_t>(row)].Meaning));
   ShowingModel_ = false;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "qt/ControlObservation.h"
+#include "shell/FieldTable.h"
 
 class QComboBox;
 class QLabel;
@@ -10,7 +12,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
-class TFieldTable;
 
 // The fields page on screen: the chooser of layouts with its buttons, the problems of the
 // layout's text, and either the table of fields, whose decimal and value cells take a typed
@@ -46,6 +47,8 @@ class TFieldsView : public QWidget {
   QTableWidget* Grid_ = nullptr;
   QPlainTextEdit* Editor_ = nullptr;
   bool Editing_ = false;
+  // The rows as the table shows them now.
+  std::vector<TFieldRow> ShownRows_;
   // Writing the widgets from the model, not the user typing.
   bool ShowingModel_ = false;
   TControlObservation Observation_;

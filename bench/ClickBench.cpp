@@ -62,10 +62,9 @@ TMenuItem& DecimalOutput(TFormMain& form) { return form.mmOutputDec; }
 TMenuItem& HexadecimalOutput(TFormMain& form) { return form.mmOutputHex; }
 TMenuItem& OctalOutput(TFormMain& form) { return form.mmOutputOct; }
 
-// A click on a bit in the middle of the word under the pointer, from the press to the end of
+// Clicks on a bit in the middle of the word under the pointer, from the press to the end of
 // the repaint; each click flips the bit, so every one rewrites the log.
-void ClickBit(benchmark::State& state, TMenuItem& (*output)(TFormMain&)) {
-  TShownProgram program(output);
+void ClickBitUnderPointer(benchmark::State& state, TShownProgram& program) {
   QWindow* window = program.Window().windowHandle();
   const QPoint bit = program.CentreOf("Bit37");
   QTest::mouseMove(window, QPoint(1, program.Window().height() - 1));
@@ -75,6 +74,11 @@ void ClickBit(benchmark::State& state, TMenuItem& (*output)(TFormMain&)) {
     QTest::mouseClick(window, Qt::LeftButton, {}, bit);
     TShownProgram::Settle();
   }
+}
+
+void ClickBit(benchmark::State& state, TMenuItem& (*output)(TFormMain&)) {
+  TShownProgram program(output);
+  ClickBitUnderPointer(state, program);
 }
 BENCHMARK_CAPTURE(ClickBit, decimal, DecimalOutput)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ClickBit, hexadecimal, HexadecimalOutput)->Unit(benchmark::kMillisecond);
@@ -95,15 +99,7 @@ void ClickBitWithFields(benchmark::State& state) {
   program.Form().App().Fields->StoreLayout(QStringLiteral("Bench"), layout);
   program.Form().PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
   TShownProgram::Settle();
-  QWindow* window = program.Window().windowHandle();
-  const QPoint bit = program.CentreOf("Bit37");
-  QTest::mouseMove(window, QPoint(1, program.Window().height() - 1));
-  QTest::mouseMove(window, bit);
-  TShownProgram::Settle();
-  for (auto _ : state) {
-    QTest::mouseClick(window, Qt::LeftButton, {}, bit);
-    TShownProgram::Settle();
-  }
+  ClickBitUnderPointer(state, program);
 }
 BENCHMARK(ClickBitWithFields)->Unit(benchmark::kMillisecond);
 

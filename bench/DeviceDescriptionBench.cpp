@@ -48,20 +48,13 @@ class TGeneratedDescription {
   QTemporaryDir Folder_;
 };
 
-// The largest resident size since the last reset, in kB; 0 where the system does not say.
-long PeakResidentKilobytes() {
+// A size in kB from the process's status: "VmRSS:" the resident size now, "VmHWM:" the
+// largest since the last reset; 0 where the system does not say.
+long StatusKilobytes(const std::string& key) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
   return 0;
 }
 
@@ -74,9 +67,9 @@ void ImportDeviceDescription(benchmark::State& state) {
   std::size_t registers = 0;
   for (auto _ : state) {
     ResetPeak();
-    const long before = ResidentKilobytes();
+    const long before = StatusKilobytes("VmRSS:");
     const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(description.Path);
-    growth = std::max(growth, PeakResidentKilobytes() - before);
+    growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
     registers = 0;
     for (const TDevicePeripheral& peripheral : device.Peripherals)
       registers += peripheral.Registers.size();

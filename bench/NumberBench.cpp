@@ -73,8 +73,7 @@ void FourTextsByMachineArithmetic(benchmark::State& state) {
     std::string octal = Format(value, 8);
     std::string unsignedText = Format(value, 10);
     const auto signedValue = static_cast<int64_t>(value);
-    std::string signedText =
-        signedValue < 0 ? "-" + Format(0 - value, 10) : Format(value, 10);
+    std::string signedText = signedValue < 0 ? "-" + Format(0 - value, 10) : Format(value, 10);
     benchmark::DoNotOptimize(hex);
     benchmark::DoNotOptimize(octal);
     benchmark::DoNotOptimize(unsignedText);

@@ -202,75 +202,83 @@ class TParser {
     return Xml_.attributes().value(QLatin1String(name)).toString();
   }
 
+  // The elements that name a peripheral, cluster, register or field.
+  struct TNaming {
+    QString Name;
+    QString DimIndex;
+    std::string Description;
+
+    // The name, a dim array's by its first index.
+    QString Indexed() const { return WithIndex(Name.trimmed(), FirstIndex(DimIndex)); }
+  };
+
+  // Reads the child into naming when it is one of its elements.
+  bool ReadNaming(QStringView child, TNaming& naming) {
+    if (child == QLatin1String("name"))
+      naming.Name = Text();
+    else if (child == QLatin1String("description"))
+      naming.Description = Simplified(Text());
+    else if (child == QLatin1String("dimIndex"))
+      naming.DimIndex = Text();
+    else
+      return false;
+    return true;
+  }
+
   void ReadPeripheral() {
     TRawPeripheral peripheral;
     peripheral.DerivedFrom = Attribute("derivedFrom").toStdString();
-    QString name;
-    QString dimIndex;
+    TNaming naming;
     Children([&](QStringView child) {
-      if (child == QLatin1String("name"))
-        name = Text().trimmed();
-      else if (child == QLatin1String("description"))
-        peripheral.Description = Simplified(Text());
-      else if (child == QLatin1String("dimIndex"))
-        dimIndex = Text();
-      else if (child == QLatin1String("registers"))
-        ReadRegisters(peripheral.Registers, QString());
+      if (ReadNaming(child, naming)) return;
+      if (child == QLatin1String("registers"))
+        ReadRegisters(peripheral.Registers);
       else
         Skip();
     });
-    peripheral.Name = WithIndex(name, FirstIndex(dimIndex)).toStdString();
+    peripheral.Name = naming.Indexed().toStdString();
+    peripheral.Description = naming.Description;
     Peripherals_.push_back(std::move(peripheral));
   }
 
   // Registers, and the registers of clusters named with the cluster's name before a dot.
-  void ReadRegisters(std::vector<TRawRegister>& registers, const QString& prefix) {
+  void ReadRegisters(std::vector<TRawRegister>& registers) {
     Children([&](QStringView child) {
       if (child == QLatin1String("register"))
-        ReadRegister(registers, prefix);
+        ReadRegister(registers);
       else if (child == QLatin1String("cluster"))
-        ReadCluster(registers, prefix);
+        ReadCluster(registers);
       else
         Skip();
     });
   }
 
-  void ReadCluster(std::vector<TRawRegister>& registers, const QString& prefix) {
-    QString name;
-    QString dimIndex;
+  void ReadCluster(std::vector<TRawRegister>& registers) {
+    TNaming naming;
     std::vector<TRawRegister> inner;
     Children([&](QStringView child) {
-      if (child == QLatin1String("name"))
-        name = Text().trimmed();
-      else if (child == QLatin1String("dimIndex"))
-        dimIndex = Text();
-      else if (child == QLatin1String("register"))
-        ReadRegister(inner, QString());
+      if (ReadNaming(child, naming)) return;
+      if (child == QLatin1String("register"))
+        ReadRegister(inner);
       else if (child == QLatin1String("cluster"))
-        ReadCluster(inner, QString());
+        ReadCluster(inner);
       else
         Skip();
     });
-    const std::string clusterName = (prefix + WithIndex(name, FirstIndex(dimIndex))).toStdString();
+    const std::string clusterName = naming.Indexed().toStdString();
     for (TRawRegister& reg : inner) {
       reg.Name = clusterName + "." + reg.Name;
       registers.push_back(std::move(reg));
     }
   }
 
-  void ReadRegister(std::vector<TRawRegister>& registers, const QString& prefix) {
+  void ReadRegister(std::vector<TRawRegister>& registers) {
     TRawRegister reg;
     reg.DerivedFrom = Attribute("derivedFrom").toStdString();
-    QString name;
-    QString dimIndex;
+    TNaming naming;
     Children([&](QStringView child) {
-      if (child == QLatin1String("name"))
-        name = Text().trimmed();
-      else if (child == QLatin1String("description"))
-        reg.Description = Simplified(Text());
-      else if (child == QLatin1String("dimIndex"))
-        dimIndex = Text();
-      else if (child == QLatin1String("fields")) {
+      if (ReadNaming(child, naming)) return;
+      if (child == QLatin1String("fields")) {
         reg.HasFields = true;
         Children([&](QStringView field) {
           if (field == QLatin1String("field"))
@@ -282,23 +290,18 @@ class TParser {
         Skip();
       }
     });
-    reg.Name = (prefix + WithIndex(name, FirstIndex(dimIndex))).toStdString();
+    reg.Name = naming.Indexed().toStdString();
+    reg.Description = naming.Description;
     registers.push_back(std::move(reg));
   }
 
   void ReadField(std::vector<TField>& fields) {
     TField field;
-    QString name;
-    QString dimIndex;
+    TNaming naming;
     QString offset, width, lsb, msb, range;
     Children([&](QStringView child) {
-      if (child == QLatin1String("name"))
-        name = Text();
-      else if (child == QLatin1String("description"))
-        field.Description = Simplified(Text());
-      else if (child == QLatin1String("dimIndex"))
-        dimIndex = Text();
-      else if (child == QLatin1String("bitOffset"))
+      if (ReadNaming(child, naming)) return;
+      if (child == QLatin1String("bitOffset"))
         offset = Text();
       else if (child == QLatin1String("bitWidth"))
         width = Text();
@@ -314,7 +317,8 @@ class TParser {
         Skip();
     });
     if (!Error_.empty()) return;
-    field.Name = Identifier(WithIndex(name, FirstIndex(dimIndex)));
+    field.Name = Identifier(naming.Indexed());
+    field.Description = naming.Description;
     bool ok = true;
     if (!offset.isEmpty()) {
       field.Low = BitOf(offset, ok);

@@ -32,9 +32,11 @@ std::vector<TFieldRow> RowsOf(const TFieldLayout& layout, const std::string& bit
   });
   std::vector<TFieldRow> rows;
   auto addGap = [&rows](int high, int low) {
+    TField span;
+    span.High = high;
+    span.Low = low;
     TFieldRow gap;
-    gap.Bits =
-        high == low ? std::to_string(low) : std::to_string(high) + ".." + std::to_string(low);
+    gap.Bits = span.BitsText();
     rows.push_back(gap);
   };
   // The highest bit within the width that no row has shown yet.

@@ -51,10 +51,12 @@ TEST_F(WindowLayoutTest, BarsAndPanelsFillTheClientAreaWithNoStripLeft) {
   EXPECT_EQ(PlaceOf("PanelDec").bottom() + 1, PlaceOf("StatusBarMain").top());
 
   const QTabBar* tabs = dynamic_cast<QTabWidget&>(Widget("PageControlMemo")).tabBar();
-  ASSERT_EQ(tabs->count(), 3);
+  ASSERT_EQ(tabs->count(), 4);
   for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabs->tabRect(tab).width(), 60) << tab;
-  EXPECT_GE(tabs->tabRect(2).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(2)))
-      << "the readings tab's caption is not cut";
+  for (int tab = 2; tab < 4; ++tab)
+    EXPECT_GE(tabs->tabRect(tab).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)))
+        << "the caption of tab " << tab << " is not cut";
+  EXPECT_LE(tabs->tabRect(3).right(), 260) << "the fields tab fits beside the others";
 }
 
 // Each control at its place in its parent, as the layout draws them.

@@ -143,7 +143,9 @@ struct TLineReader {
       }
       if ((*value & ~(field.Mask() >> field.Low)) != 0) {
         Problem("the value " + std::string(word.substr(0, equals)) + " does not fit the " +
-                std::to_string(field.Width()) + " bits of " + field.Name);
+                (field.Width() == 1 ? std::string("one bit")
+                                    : std::to_string(field.Width()) + " bits") +
+                " of " + field.Name);
         continue;
       }
       field.Values.push_back({*value, std::string(word.substr(equals + 1))});

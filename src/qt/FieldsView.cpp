@@ -66,6 +66,8 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(Grid_, &QTableWidget::cellChanged, this, &TFieldsView::ValueTyped);
+  // Header cells as wide as their captions, so an empty table needs no scroll bar.
+  Grid_->resizeColumnsToContents();
   Stack_->addWidget(Grid_);
   Stack_->addWidget(BuildEditor());
   column->addWidget(Stack_, 1);
@@ -90,13 +92,13 @@ QWidget* TFieldsView::BuildChooser() {
     Refresh();
   });
   rows->addWidget(Chooser_);
-  auto* create = Button(tr("New"), "FieldNew", bar);
+  New_ = Button(tr("New"), "FieldNew", bar);
   Rename_ = Button(tr("Rename"), "FieldRename", bar);
   Delete_ = Button(tr("Delete"), "FieldDelete", bar);
   Edit_ = Button(tr("Edit"), "FieldEdit", bar);
   Export_ = Button(tr("C Header"), "FieldExport", bar);
   Export_->setToolTip(tr("Copy the fields as C #define lines"));
-  connect(create, &QPushButton::clicked, this, &TFieldsView::AskNewName);
+  connect(New_, &QPushButton::clicked, this, &TFieldsView::AskNewName);
   connect(Rename_, &QPushButton::clicked, this, &TFieldsView::AskRename);
   connect(Delete_, &QPushButton::clicked, this, &TFieldsView::AskDelete);
   connect(Edit_, &QPushButton::clicked, this, [this] {
@@ -111,7 +113,7 @@ QWidget* TFieldsView::BuildChooser() {
   });
   auto* row = new QHBoxLayout;
   row->setSpacing(3);
-  for (QPushButton* button : {create, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);
+  for (QPushButton* button : {New_, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);
   row->addStretch(1);
   rows->addLayout(row);
   return bar;
@@ -179,13 +181,19 @@ void TFieldsView::ShowChooser() {
   const bool hasLayout = !Table_.Active().isEmpty();
   for (QPushButton* button : {Rename_, Delete_, Edit_, Export_})
     button->setEnabled(hasLayout && !Table_.Editing());
+  New_->setEnabled(!Table_.Editing());
   Chooser_->setEnabled(!Table_.Editing());
 }
 
 void TFieldsView::ShowProblems() {
+  // A few lines at the most: the editor marks every line with a problem.
+  constexpr std::size_t MostShown = 4;
+  const std::vector<TLayoutProblem>& problems = Table_.Problems();
   QStringList lines;
-  for (const TLayoutProblem& problem : Table_.Problems())
-    lines += tr("Line %1: %2").arg(problem.Line).arg(FromUtf8(problem.Reason));
+  for (std::size_t i = 0; i < problems.size() && i < MostShown; ++i)
+    lines += tr("Line %1: %2").arg(problems[i].Line).arg(FromUtf8(problems[i].Reason));
+  if (problems.size() > MostShown)
+    lines += tr("and %n more", nullptr, static_cast<int>(problems.size() - MostShown));
   Problems_->setText(lines.join(QLatin1Char('\n')));
   Problems_->setVisible(!lines.isEmpty());
   if (Editing_) MarkProblemLines();

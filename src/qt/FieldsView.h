@@ -38,6 +38,7 @@ class TFieldsView : public QWidget {
 
   TFieldTable& Table_;
   QComboBox* Chooser_ = nullptr;
+  QPushButton* New_ = nullptr;
   QPushButton* Rename_ = nullptr;
   QPushButton* Delete_ = nullptr;
   QPushButton* Edit_ = nullptr;

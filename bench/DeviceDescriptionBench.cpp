@@ -63,7 +63,8 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void ImportDeviceDescription(benchmark::State& state) {
   static const TGeneratedDescription description;
-  long growth = 0;
+  // The first reading shows the growth: later ones reuse the memory the first gave back.
+  static long growth = 0;
   std::size_t registers = 0;
   for (auto _ : state) {
     ResetPeak();

@@ -82,7 +82,7 @@ def benchmarks():
     results = {}
     import_counters = {}
     for run in json.loads(out)["benchmarks"]:
-        if run["run_name"] == "ImportDeviceDescription" and "file_MB" in run:
+        if run["run_name"] == "ImportDeviceDescription" and run.get("aggregate_name") == "median":
             import_counters = run
         if run.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[run["time_unit"]]

@@ -7,14 +7,9 @@
 #include "number/ByteText.h"
 #include "number/FloatReading.h"
 #include "number/HexDigits.h"
+#include "number/MachineBits.h"
 
 namespace {
-
-std::uint64_t ValueOf(const std::string& bits) {
-  std::uint64_t value = 0;
-  for (const char bit : bits) value = value << 1 | (bit == '1' ? 1 : 0);
-  return value;
-}
 
 // Every digit of the width, a space between bytes counted from the right.
 std::string GroupedHex(std::uint64_t value, int width) {
@@ -65,7 +60,7 @@ std::vector<TReading> TReadings::Of(const std::string& bits) {
   if (bits.empty() || bits.size() > 64)
     throw std::invalid_argument("Readings need 1 to 64 bits, not " + std::to_string(bits.size()));
   const int width = static_cast<int>(bits.size());
-  const std::uint64_t value = ValueOf(bits);
+  const std::uint64_t value = ValueOfBitText(bits);
   const std::vector<std::uint8_t> bigEndian = BigEndianBytes(value, width);
 
   std::vector<TReading> readings{

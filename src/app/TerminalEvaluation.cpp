@@ -1,0 +1,58 @@
+#include "app/TerminalEvaluation.h"
+
+#include <cstdio>
+
+#include "number/Expression.h"
+#include "number/FixedWidth.h"
+#include "number/HexDigits.h"
+#include "number/MachineBits.h"
+#include "number/PastedValue.h"
+#include "output/LogText.h"
+
+namespace {
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+  return 1;
+}
+
+std::string GroupedBinary(const std::string& bits) {
+  std::string text = "0b";
+  for (std::size_t index = 0; index < bits.size(); ++index) {
+    if (index > 0 && index % 4 == 0) text += ' ';
+    text += bits[index];
+  }
+  return text;
+}
+
+std::string Digits(std::uint64_t value, int width, int bitsPerDigit) {
+  std::string text;
+  for (int shift = (width - 1) / bitsPerDigit * bitsPerDigit; shift >= 0; shift -= bitsPerDigit)
+    text += HexDigitChars[value >> shift & ((1u << bitsPerDigit) - 1)];
+  return text;
+}
+}  // namespace
+
+int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
+  const int width = evaluation.Width;
+  const TPastedValue start = TPastedValueReader::Read(evaluation.Value, width, evaluation.IsSigned);
+  if (!start.Fits) return Refuse("--value: " + start.Reason);
+  const TExpressionResult result = TExpression::Evaluate(
+      evaluation.Expression, ValueOfBitText(start.Bits), width, evaluation.IsSigned);
+  if (!result.Ok) return Refuse(result.Reason);
+
+  const TFixedWidth type(width, true);
+  const std::string bits = BitTextOf(result.Value, width);
+  std::string text = GroupedBinary(bits) + "\n";
+  text += "0x" + Digits(result.Value, width, 4) + "\n";
+  text += "0o" + Digits(result.Value, width, 3) + "\n";
+  text += std::to_string(result.Value) + "\n";
+  text += std::to_string(type.SignedValue(result.Value)) + "\n";
+  if (evaluation.ExplainBase != 0) {
+    text += "\n";
+    for (const std::string& line :
+         OutputLogLines(bits, evaluation.IsSigned, evaluation.ExplainBase))
+      text += line + "\n";
+  }
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The one crossing between a value held as a machine integer (new code computes that way) and
+// the bit text that the value store takes and gives.
+
+// The low width bits of value, most significant first; width is 1 to 64.
+std::string BitTextOf(std::uint64_t value, int width);
+// The number a text of '0' and '1' spells, most significant first; at most 64 characters.
+std::uint64_t ValueOfBitText(const std::string& bits);

@@ -399,8 +399,8 @@ TEST(PastedValue, CopiesPasteBack) {
           const TPastedValue fromText = TPastedValueReader::Read(copy.Digits, w, isSigned);
           if (fromText.Fits && fromText.Note.empty()) {
             ASSERT_EQ(fromText.Bits, bits)
+                << copy.Digits << " at " << w << " in base " << copy.Base;
           }
-          << copy.Digits << " at " << w << " in base " << copy.Base;
         }
       }
     }

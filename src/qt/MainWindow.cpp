@@ -59,7 +59,6 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   ClientHeight_ = menus->sizeHint().height() + 2 * ClientMargin + toolBar->maximumHeight() +
                   digits->maximumHeight() + statusBar->maximumHeight();
   setMinimumSize(MinimumClientWidth, ClientHeight_);
-  setMaximumHeight(ClientHeight_);
   resize(MinimumClientWidth, ClientHeight_);
 
   Form_.OnFocusRequest = [this] { FocusActiveControl(); };
@@ -68,7 +67,8 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 
 void TMainWindow::ShowModelGeometry() {
-  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, ClientHeight_);
+  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder,
+         std::max(Form_.Height, ClientHeight_));
   move(Form_.Left, Form_.Top);
 }
 
@@ -84,6 +84,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
   Form_.Left = x();
   Form_.Top = y();
   Form_.Width = width() + 2 * FrameBorder;
+  Form_.Height = height();
   RunHandler([this] { Form_.FormCloseQuery(); });
   event->accept();
 }

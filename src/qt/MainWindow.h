@@ -25,10 +25,10 @@ class TMainWindow : public QMainWindow {
   explicit TMainWindow(TFormMain& form);
   ~TMainWindow() override;
 
-  // Puts the window where the model keeps it: its left, top and outer width.
+  // Puts the window where the model keeps it: its left, top, outer width and height.
   void ShowModelGeometry();
-  // The fixed height of the client area: the menu bar, the toolbar, the digit panels and the
-  // status bar, inside the client margin.
+  // The least height of the client area: the menu bar, the toolbar, the digit panels and the
+  // status bar, inside the client margin. A taller window gives the pages the extra height.
   int ClientHeight() const { return ClientHeight_; }
 
  protected:

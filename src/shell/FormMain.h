@@ -68,6 +68,9 @@ class TFormMain {
   int Top = 187;
   int Left = 405;
   int Width = 700;
+  // The height of the window without the frame the window manager draws; the window never
+  // takes less than its least height, so 0 asks for that.
+  int Height = 0;
 
  private:
   template <typename T, typename... Args>

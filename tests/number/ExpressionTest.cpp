@@ -233,7 +233,8 @@ TEST(ExpressionTest, LiteralsAreThePasteNotations) {
       {"0x1FF", 8, U, 0, "~at column 1"},
       {"-129", 8, S, 0, "~at column 2"},
       {"1 + 0x", 8, U, 0, "~at column 5"},
-      {"12ab", 32, U, 0, "~at column 1"},
+      {"12ab", 32, U, 0, "4779"},
+      {"0017", 32, U, 0, "~at column 1"},
       {"'A'", 4, U, 0, "'A' needs 7 bits; the width is 4 at column 1"},
       {"1 + '\\777'", 8, U, 0, "'\\777' needs 9 bits; the width is 8 at column 5"},
   });

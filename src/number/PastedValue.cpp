@@ -161,12 +161,8 @@ TNotation ReadDigits(int base, bool negative, std::string_view text, const TDeci
       continue;
     }
     const std::size_t separator = SeparatorAtStart(text, base, marks);
-    const bool groupsThree =
-        separator == 0 || !IsFractionMark(text.front()) ||
-        (LeadingDigitCount(text.substr(separator)) == 3 &&
-         (text.size() == separator + 3 || !IsDigitOf(text[separator + 3], 10)));
-    if (base == 10 && afterDigit && IsFractionMark(text.front()) &&
-        (separator == 0 || !groupsThree))
+    const bool groupsThree = separator != 0 && LeadingDigitCount(text.substr(separator)) == 3;
+    if (base == 10 && afterDigit && IsFractionMark(text.front()) && !groupsThree)
       return Failed(AfterStrayMark(text.substr(1)));
     if (separator == 0 || !afterDigit) return Failed(TNotation::TKind::NotANumber);
     text.remove_prefix(separator);
@@ -255,21 +251,21 @@ TNotation ReadNotation(std::string_view text, const TDecimalMarks& marks) {
     return ReadBinaryOrDecimalPrefix(text, marks);
 
   const bool negative = text.front() == '-';
-  const bool signed_ = negative || text.front() == '+';
-  if (signed_) {
+  const bool hasSign = negative || text.front() == '+';
+  if (hasSign) {
     text.remove_prefix(1);
     if (StartsWith(text, "0d", true))
       return ReadDigits(10, negative, WithoutIntegerSuffix(text.substr(2)), marks);
   }
   TNotation decimal = ReadDigits(10, negative, WithoutIntegerSuffix(text), marks);
   if (IsNumber(decimal)) {
-    const bool plainDigits = !signed_ && decimal.Reading.Digits == text;
-    decimal = DecimalOrAmbiguous(std::move(decimal.Reading), !signed_);
+    const bool plainDigits = !hasSign && decimal.Reading.Digits == text;
+    decimal = DecimalOrAmbiguous(std::move(decimal.Reading), !hasSign);
     decimal.DecimalByDefault =
         plainDigits && text.size() > 1 && text.front() != '0' && IsNumber(decimal);
     return decimal;
   }
-  if (signed_) return decimal;
+  if (hasSign) return decimal;
   TNotation hex = ReadDigits(16, false, text, marks);
   if (!IsNumber(hex)) return decimal;
   if (LooksLikeExponent(text)) return HexOr("a power of ten", "its decimal digits");

@@ -290,6 +290,10 @@ void TCellWidget::keyPressEvent(QKeyEvent* event) {
     RunHandler([this, shift] { Keyboard_.Activate(Cell_, shift); });
     return;
   }
+  if (key == Qt::Key_Backspace) {
+    RunHandler([this] { Keyboard_.StepBack(Cell_); });
+    return;
+  }
   const QString text = event->text();
   if (text.size() == 1 && text.at(0).unicode() < 128) {
     const char typed = static_cast<char>(text.at(0).unicode());

@@ -38,6 +38,11 @@ void TDecimalEdit::ShowColors() {
 }
 
 void TDecimalEdit::EditChanged(TChange change) {
+  if (change == TChange::Selection) {
+    // The model selects (Copy > Decimal); the box shows it, so that typing replaces it.
+    setSelection(Edit_.SelStart(), Edit_.SelLength());
+    return;
+  }
   if (change != TChange::Content) return;
   setEnabled(Edit_.Enabled());
   ShowColors();

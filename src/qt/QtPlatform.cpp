@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -34,6 +35,9 @@ QString FindHelpPage(const QString& helpFile, const QString& page) {
                                 QStringLiteral("quorvel/help/") + page);
 }
 
+// The clipboard format of a number copied by this program: its notation, in ASCII.
+const QString NumberMimeType = QStringLiteral("application/x-quorvel-number");
+
 QRect PrimaryScreenGeometry() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen == nullptr ? QRect() : screen->geometry();
@@ -50,6 +54,18 @@ void TQtPlatform::SetClipboardText(const std::string& text) {
 
 std::string TQtPlatform::ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TQtPlatform::SetClipboardNumber(const std::string& text, const std::string& notation) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(text));
+  data->setData(NumberMimeType, QByteArray::fromStdString(notation));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string TQtPlatform::ClipboardNumber() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data == nullptr ? std::string() : data->data(NumberMimeType).toStdString();
 }
 
 void TQtPlatform::StartTimer(const std::string& name, int milliseconds,

@@ -21,6 +21,8 @@ class TQtPlatform : public TPlatform {
 
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
+  void SetClipboardNumber(const std::string& text, const std::string& notation) override;
+  std::string ClipboardNumber() override;
   void ShowWarning(const std::string& message) override;
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   // Shows help/<topic>.htm from beside the program or from the installed share folder;

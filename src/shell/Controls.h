@@ -16,6 +16,7 @@
 enum class TChange {
   Content,        // a shown property changed: repaint from the control
   ScrollToCaret,  // a memo asks to bring its caret into view
+  Selection,      // an edit box's selection was set: show it
 };
 
 // Anything the window owns by name: controls, menus, dialogs and services.

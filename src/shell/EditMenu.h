@@ -16,7 +16,8 @@ class TEditMenu : public TFileMenu {
   // Flips every bit of the current width.
   void InvertAllBits(TComponent& sender);
 
-  // Each replaces the clipboard's text with the enabled cells' digits, most significant first.
+  // Each replaces the clipboard's text with the enabled cells' digits, most significant first,
+  // and puts beside it the notation that says their base.
   void CopyBinary(TComponent& sender);
   void CopyHexadecimal(TComponent& sender);
   void CopyOctal(TComponent& sender);
@@ -25,7 +26,9 @@ class TEditMenu : public TFileMenu {
 
   // Sets the value from the clipboard's text when it is a number in a notation that fits the
   // width and range. Anything else leaves the value as it is, flashes the status pane as an
-  // out-of-range decimal does, and says there for a few seconds why.
+  // out-of-range decimal does, and says there for a few seconds why. A number copied by this
+  // program is read in the base it was copied in. The number fills all 64 bits, so that a
+  // wider width afterwards shows the same number.
   void PasteValue(TComponent& sender);
 
   // One step back (forward) through the values the user has set. The width and sign mode
@@ -50,5 +53,9 @@ class TEditMenu : public TFileMenu {
   void FillAllBits(char bit);
   void ApplyOperation(std::string (*operation)(const std::string& bits));
   void SetValueBits(const std::string& bits);
-  void RefuseValue(const std::string& reason);
+  void CopyNumber(const std::string& text, int base, const std::string& digits);
+  void CopyDigits(const std::string& digits, int base);
+  // Says in the status pane why a value was refused, on red, or what a paste took the text
+  // for; the range text comes back a few seconds later. Nothing waits: the window goes on.
+  void SayInStatusPane(const std::string& text, bool refused);
 };

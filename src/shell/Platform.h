@@ -18,6 +18,12 @@ class TPlatform {
   virtual void SetClipboardText(const std::string& text) = 0;
   // The clipboard's text as UTF-8; empty when it holds none.
   virtual std::string ClipboardText() = 0;
+  // Puts a copied number on the clipboard: the text as plain text, for any program, and beside
+  // it the number's notation in this program's own format, which says the text's base.
+  virtual void SetClipboardNumber(const std::string& text, const std::string& notation) = 0;
+  // The notation of a number copied by this program (by this window or another); empty when
+  // the clipboard holds none.
+  virtual std::string ClipboardNumber() = 0;
   // A modal warning box with a single OK button.
   virtual void ShowWarning(const std::string& message) = 0;
   // Runs the dialog modally on its Font; true when the user confirmed.

@@ -162,6 +162,19 @@ void TValues::SetFromHex(const std::string& digits) {
   ValueSet(false);
 }
 
+void TValues::SetWholeValue(const std::string& bits) {
+  const auto width = static_cast<size_t>(WidthFromItems());
+  const bool valid = bits.size() == width && std::all_of(bits.begin(), bits.end(), [](char c) {
+                       return c == '0' || c == '1';
+                     });
+  if (!valid) {
+    SetAllBits(std::string(static_cast<size_t>(TFormMain::BitCount), '0'));
+    return;
+  }
+  const char extension = Signed() ? bits.front() : '0';
+  SetAllBits(std::string(static_cast<size_t>(TFormMain::BitCount) - width, extension) + bits);
+}
+
 std::string TValues::GetAllBits() const {
   std::string bits(static_cast<size_t>(TFormMain::BitCount), '0');
   for (int n = 0; n < TFormMain::BitCount; ++n) {

@@ -11,8 +11,16 @@
 // A platform that records what the model asked of it and answers from fields a test sets.
 class TFakePlatform : public TPlatform {
  public:
-  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  void SetClipboardText(const std::string& text) override {
+    Clipboard = text;
+    ClipboardNotation.clear();
+  }
   std::string ClipboardText() override { return Clipboard; }
+  void SetClipboardNumber(const std::string& text, const std::string& notation) override {
+    Clipboard = text;
+    ClipboardNotation = notation;
+  }
+  std::string ClipboardNumber() override { return ClipboardNotation; }
   void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   void ShowHelpTopic(const QString& helpFile, const std::string& topic) override;
@@ -44,6 +52,8 @@ class TFakePlatform : public TPlatform {
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;
   std::string Clipboard;
+  // The private notation beside the clipboard's text; empty when only text is there.
+  std::string ClipboardNotation;
   // Pending timers by name, with their delays.
   std::map<std::string, std::pair<int, std::function<void()>>> Timers;
   std::vector<std::string> Warnings;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/Calculation.h"
 #include "shell/FileMenu.h"
 
 // The Edit menu: whole-value commands, the operations on the value, the copies of the value in
@@ -27,6 +28,10 @@ class TEditMenu : public TFileMenu {
   // width and range. Anything else leaves the value as it is, flashes the status pane as an
   // out-of-range decimal does, and says there for a few seconds why.
   void PasteValue(TComponent& sender);
+
+  // Opens the calculation bar: a C expression on the value.
+  void Calculate(TComponent& sender);
+  TCalculation Calculation{App};
 
   // One step back (forward) through the values the user has set. The width and sign mode
   // stay as they are: the value comes back at the current width.

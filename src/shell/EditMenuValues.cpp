@@ -46,6 +46,8 @@ void TEditMenu::PasteValue(TComponent&) {
     RefuseValue(pasted.Reason);
 }
 
+void TEditMenu::Calculate(TComponent&) { Calculation.Open(); }
+
 void TEditMenu::UndoValue(TComponent&) {
   if (const auto value = App.Values->History.Undo()) {
     App.Values->SetAllBits(*value);

@@ -47,17 +47,29 @@ asan-build: asan-configure
 asan-test: asan-build
 	$(HEADLESS) ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The settings reader under libFuzzer for FUZZ_SECONDS. clang and its runtimes are installed
-# for this target only. The corpus grows, and crash inputs land, in FUZZ_FOLDER outside the
-# source tree; tests/data/settings seeds it and is only read.
+# Every libFuzzer target, one after the other, each for FUZZ_SECONDS; `make fuzz-<name>` runs
+# one. clang and its runtimes are installed for these targets only. Each corpus grows, and crash
+# inputs land, in FUZZ_FOLDER/<name> outside the source tree; the seed folders are only read.
 FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
-FUZZER := quorvel_settings_container_fuzzer
+# A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
+# <name>_OPTIONS are its seed folders and its own libFuzzer options.
+FUZZERS := settings_container expression
+settings_container_SEEDS := tests/data/settings
+expression_SEEDS := fuzz/seeds/expression
+expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
+FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))
+.PHONY: fuzz-build $(FUZZ_RUNS)
 
-fuzz:
+fuzz: $(FUZZ_RUNS)
+
+fuzz-build:
 	@bash scripts/install-deps.sh fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZER)
-	mkdir -p $(FUZZ_FOLDER)/corpus $(FUZZ_FOLDER)/crashes
-	./build-fuzz/fuzz/$(FUZZER) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_FOLDER)/crashes/ $(FUZZ_FOLDER)/corpus tests/data/settings
+	cmake --build --preset fuzz -j $(JOBS) --target $(patsubst %,quorvel_%_fuzzer,$(FUZZERS))
+
+$(FUZZ_RUNS): fuzz-%: fuzz-build
+	mkdir -p $(FUZZ_FOLDER)/$*/corpus $(FUZZ_FOLDER)/$*/crashes
+	./build-fuzz/fuzz/quorvel_$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -timeout=10 -artifact_prefix=$(FUZZ_FOLDER)/$*/crashes/ $($*_OPTIONS) \
+	  $(FUZZ_FOLDER)/$*/corpus $($*_SEEDS)

@@ -4,7 +4,6 @@
 
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
-#include "number/HexDigits.h"
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
 #include "output/LogText.h"
@@ -24,12 +23,6 @@ std::string GroupedBinary(const std::string& bits) {
   return text;
 }
 
-std::string Digits(std::uint64_t value, int width, int bitsPerDigit) {
-  std::string text;
-  for (int shift = (width - 1) / bitsPerDigit * bitsPerDigit; shift >= 0; shift -= bitsPerDigit)
-    text += HexDigitChars[value >> shift & ((1u << bitsPerDigit) - 1)];
-  return text;
-}
 }  // namespace
 
 int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
@@ -40,13 +33,12 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
       evaluation.Expression, ValueOfBitText(start.Bits), width, evaluation.IsSigned);
   if (!result.Ok) return Refuse(result.Reason);
 
-  const TFixedWidth type(width, true);
   const std::string bits = BitTextOf(result.Value, width);
   std::string text = GroupedBinary(bits) + "\n";
-  text += "0x" + Digits(result.Value, width, 4) + "\n";
-  text += "0o" + Digits(result.Value, width, 3) + "\n";
-  text += std::to_string(result.Value) + "\n";
-  text += std::to_string(type.SignedValue(result.Value)) + "\n";
+  text += "0x" + DigitTextOf(result.Value, width, 4) + "\n";
+  text += "0o" + DigitTextOf(result.Value, width, 3) + "\n";
+  text += TFixedWidth(width, false).Decimal(result.Value) + "\n";
+  text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
   if (evaluation.ExplainBase != 0) {
     text += "\n";
     for (const std::string& line :

@@ -188,18 +188,14 @@ class TEvaluation {
     return {};
   }
 
-  std::string Decimal(std::uint64_t value) const {
-    return Type_.Signed() ? std::to_string(Type_.SignedValue(value)) : std::to_string(value);
-  }
-
   // A shift count or bit number: from 0 to below the width. Outside, a reason at offset, or 0
   // where nothing is computed.
   int BitIndex(std::uint64_t value, const char* what, std::size_t offset) const {
     if (Type_.IsNegative(value) &&
-        Refused(std::string(what) + " " + Decimal(value) + " is below 0", offset))
+        Refused(std::string(what) + " " + Type_.Decimal(value) + " is below 0", offset))
       return 0;
     if (value >= static_cast<std::uint64_t>(Type_.Width()) &&
-        Refused(std::string(what) + " " + Decimal(value) + " is not below the width " +
+        Refused(std::string(what) + " " + Type_.Decimal(value) + " is not below the width " +
                     std::to_string(Type_.Width()),
                 offset))
       return 0;
@@ -408,7 +404,7 @@ class TEvaluation {
       case TFunction::RotateRight: {
         const std::uint64_t count = arguments[1];
         if (t.IsNegative(count) &&
-            Refused("rotate count " + Decimal(count) + " is below 0", offset))
+            Refused("rotate count " + Type_.Decimal(count) + " is below 0", offset))
           return 0;
         return function == TFunction::RotateLeft ? t.RotateLeft(a, count) : t.RotateRight(a, count);
       }

@@ -14,6 +14,10 @@ std::int64_t TFixedWidth::SignedValue(std::uint64_t a) const {
                         : static_cast<std::int64_t>(extended);
 }
 
+std::string TFixedWidth::Decimal(std::uint64_t a) const {
+  return Signed_ ? std::to_string(SignedValue(a)) : std::to_string(a);
+}
+
 bool TFixedWidth::Less(std::uint64_t a, std::uint64_t b) const {
   return Signed_ ? SignedValue(a) < SignedValue(b) : a < b;
 }

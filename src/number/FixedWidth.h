@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Integers of one width (1 to 64 bits) and sign mode, computed as C computes on a type of that
 // width with no promotion to a wider one, except that nothing is left undefined: every result
@@ -16,6 +17,8 @@ class TFixedWidth {
   std::uint64_t Wrap(std::uint64_t pattern) const { return pattern & Mask_; }
   // The value the pattern stands for, read as two's complement (only meaningful when Signed).
   std::int64_t SignedValue(std::uint64_t a) const;
+  // The value in decimal, with a '-' when it is negative.
+  std::string Decimal(std::uint64_t a) const;
   bool IsNegative(std::uint64_t a) const { return Signed_ && (a >> (Width_ - 1) & 1); }
   // The pattern spread over 64 bits: sign-extended when Signed, zero-extended otherwise.
   std::uint64_t Extended(std::uint64_t a) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/Calculation.h"
 #include "shell/FileMenu.h"
 
 // The Edit menu: whole-value commands, the operations on the value, the copies of the value in
@@ -30,6 +31,10 @@ class TEditMenu : public TFileMenu {
   // program is read in the base it was copied in. The number fills all 64 bits, so that a
   // wider width afterwards shows the same number.
   void PasteValue(TComponent& sender);
+
+  // Opens the calculation bar: a C expression on the value.
+  void Calculate(TComponent& sender);
+  TCalculation Calculation{App};
 
   // One step back (forward) through the values the user has set. The width and sign mode
   // stay as they are: the value comes back at the current width.

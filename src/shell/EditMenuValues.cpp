@@ -59,6 +59,8 @@ void TEditMenu::PasteValue(TComponent&) {
   if (!pasted.Note.empty()) SayInStatusPane(pasted.Note, false);
 }
 
+void TEditMenu::Calculate(TComponent&) { Calculation.Open(); }
+
 void TEditMenu::UndoValue(TComponent&) {
   if (const auto value = App.Values->History.Undo()) {
     App.Values->SetAllBits(*value);

@@ -77,6 +77,15 @@ void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
   form.PageControlMemo.OnChange = [&actions](TPageControl&) { actions.RefreshReadings(); };
 }
 
+void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
+  form.EditCalculate.OnChange = [&calculation](TEditBox&) { calculation.Refresh(); };
+  TCalculateBar& bar = form.BarCalculate;
+  bar.OnApply = [&calculation](TCalculateBar&) { calculation.Apply(); };
+  bar.OnClose = [&calculation](TCalculateBar&) { calculation.Close(); };
+  bar.OnOlder = [&calculation](TCalculateBar&) { calculation.Older(); };
+  bar.OnNewer = [&calculation](TCalculateBar&) { calculation.Newer(); };
+}
+
 void BindPanes(TFormMain& form, TActions& actions) {
   for (TPane* pane :
        {&form.BtnSetBits, &form.BtnClearBits, &form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit,
@@ -109,6 +118,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
       {form.mmPasteValue, &TActions::PasteValue},
+      {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},
       {form.mmRedo, &TActions::RedoValue},
       {form.mmShiftLeft, &TActions::ShiftLeft},
@@ -160,4 +170,5 @@ void BindEvents(TObjectGraph& app) {
   BindDigitPanels(*app.FormMain, *app.BitDigits, *app.HexDigits, *app.OctDigits);
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
   BindValueFollowers(form, *app.Values, *app.Actions);
+  BindCalculateBar(form, app.Actions->Calculation);
 }

@@ -34,6 +34,7 @@ void TFileMenu::FollowValue() {
   form.mmRedo.SetEnabled(App.Values->History.CanRedo());
   form.mmSwapBytes.SetEnabled(TBitOperations::CanSwapBytes(App.Values->WidthFromItems()));
   RefreshReadings();
+  App.Actions->Calculation.Refresh();
 }
 
 // Only a shown page is written, so a click pays nothing for a page nobody sees.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panels/MaStaticText.h"
+#include "shell/CalculateBar.h"
 #include "shell/Controls.h"
 #include "shell/Memo.h"
 #include "shell/ObjectGraph.h"
@@ -149,6 +150,9 @@ class TFormMain {
   TPane& BtnHexOutput = Make<TPane>("BtnHexOutput");
   TPane& BtnOctOutput = Make<TPane>("BtnOctOutput");
   TPane& BtnDecOutput = Make<TPane>("BtnDecOutput");
+  // The calculation bar, shown on demand above the status bar.
+  TCalculateBar& BarCalculate = Make<TCalculateBar>("BarCalculate");
+  TEditBox& EditCalculate = Make<TEditBox>("EditCalculate");
   // Status bar.
   TControl& StatusBarMain = Make<TControl>("StatusBarMain");
   TPane& StatusPaneMain = Make<TPane>("StatusPaneMain");
@@ -169,6 +173,7 @@ class TFormMain {
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
+  TMenuItem& mmCalculate = MakeItem("mmCalculate", "Calculate\u2026");
   TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");
   TMenuItem& mmShiftLeft = MakeItem("mmShiftLeft", "Shift Left");
   TMenuItem& mmShiftRight = MakeItem("mmShiftRight", "Shift Right");

@@ -14,6 +14,8 @@ class TUnseenPlatform final : public TPlatform {
  public:
   void SetClipboardText(const std::string&) override {}
   std::string ClipboardText() override { return {}; }
+  void SetClipboardNumber(const std::string&, const std::string&) override {}
+  std::string ClipboardNumber() override { return {}; }
   void ShowWarning(const std::string&) override {}
   bool ExecuteFontDialog(TFontDialog&) override { return false; }
   void ShowHelpTopic(const QString&, const std::string&) override {}

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <cstdio>
 
 #include "qt/MainWindow.h"
@@ -72,5 +72,7 @@ int RunProgram(int argc, char* argv[]) {
   TQtProgram program;
   program.Start();
   new TStartUpFinish(program.Window());
+  // A signal during a start-up box has already asked the loop to end, before it ran.
+  if (TerminationRequested()) return 0;
   return QApplication::exec();
 }

@@ -4,33 +4,18 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
 
 #include "ProgramHome.h"
+#include "ProgramRun.h"
 
 namespace {
 
 constexpr int WaitMilliseconds = 30000;
 
-// The program, offscreen, on the home's data folder.
-void Start(QProcess& program, const TProgramHome& home) {
-  QProcessEnvironment environment = home.Environment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(QUORVEL_PROGRAM), {});
-  ASSERT_TRUE(program.waitForStarted(WaitMilliseconds));
-}
-
-// Sent the signal, the program ends as it does by its window: normally, with its settings
-// saved.
-void ExpectEndsBy(QProcess& program, int signal, const TProgramHome& home) {
-  ::kill(static_cast<pid_t>(program.processId()), signal);
-  ASSERT_TRUE(program.waitForFinished(WaitMilliseconds)) << "the program goes on";
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_TRUE(QFileInfo(home.DataFolder() + QStringLiteral("/Quorvel/quorvel.ini")).isFile());
+bool SettingsSaved(const TProgramHome& home) {
+  return QFileInfo(home.DataFolder() + QStringLiteral("/Quorvel/quorvel.ini")).isFile();
 }
 
 // A program stopped by a signal (the session ending, a terminal closing, Ctrl+C).
@@ -40,14 +25,15 @@ TEST(TerminationSignalTest, ASignalEndsTheProgramAndItSavesItsSettings) {
     const TProgramHome home;
     ASSERT_TRUE(home.IsValid());
     QProcess program;
-    Start(program, home);
+    StartOffscreen(program, home.Environment());
     // The data folder is made while the window is built, before the event loop runs.
     QElapsedTimer waited;
     waited.start();
     while (!QDir(home.DataFolder() + QStringLiteral("/Quorvel")).exists() &&
            waited.elapsed() < WaitMilliseconds)
       QThread::msleep(20);
-    ExpectEndsBy(program, signal, home);
+    ExpectEndsBy(program, signal);
+    EXPECT_TRUE(SettingsSaved(home));
   }
 }
 
@@ -60,10 +46,11 @@ TEST(TerminationSignalTest, ASignalDuringAWarningBoxEndsTheProgramWithItsFilesWr
   const QString notes = home.DataFolder() + QStringLiteral("/Quorvel/notes");
   ASSERT_TRUE(QDir().mkpath(notes));
   QProcess program;
-  Start(program, home);
+  StartOffscreen(program, home.Environment());
   // Time for the program to reach its box; a signal that comes before it ends it the same way.
   QThread::msleep(3000);
-  ExpectEndsBy(program, SIGTERM, home);
+  ExpectEndsBy(program, SIGTERM);
+  EXPECT_TRUE(SettingsSaved(home));
   EXPECT_TRUE(QFileInfo(notes).isDir());
 }
 

@@ -31,7 +31,7 @@ class TUnseenPlatform final : public TPlatform {
   int ScreenWidth() override { return 0; }
   int ScreenHeight() override { return 0; }
   int CaptionHeight() override { return 0; }
-  QString ApplicationDataFolder() override { return {}; }
+  QStringList ApplicationDataFolders() override { return {}; }
   QString ExecutableFolder() override { return {}; }
 };
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "qt/AccessibleWidgets.h"
@@ -69,7 +70,33 @@ TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 void TMainWindow::ShowModelGeometry() {
   resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder,
          std::max(Form_.Height, ClientHeight_));
-  move(Form_.Left, Form_.Top);
+  // The model keeps the frame's place. A window not yet made takes a move for its frame; one
+  // whose native window exists already (a box at start-up may have made it) would take it for
+  // its client area, and come up as far inside as the frame is wide, creeping at every start.
+  if (QWindow* native = windowHandle())
+    native->setFramePosition(QPoint(Form_.Left, Form_.Top));
+  else
+    move(Form_.Left, Form_.Top);
+}
+
+void TMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  KeepGeometry();
+}
+
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepGeometry();
+}
+
+void TMainWindow::KeepGeometry() {
+  // Only the place the window was shown at, or moved to, is the window's: before it is shown
+  // it holds the model's, and a minimised one has none of its own.
+  if (!isVisible() || isMinimized()) return;
+  Form_.Left = x();
+  Form_.Top = y();
+  Form_.Width = width() + 2 * FrameBorder;
+  Form_.Height = height();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
@@ -81,10 +108,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(0, this, [this] { close(); });
     return;
   }
-  Form_.Left = x();
-  Form_.Top = y();
-  Form_.Width = width() + 2 * FrameBorder;
-  Form_.Height = height();
+  KeepGeometry();
   RunHandler([this] { Form_.FormCloseQuery(); });
   event->accept();
 }

@@ -34,6 +34,10 @@ class TMainWindow : public QMainWindow {
  protected:
   // Every close runs the model's close query first; the close is never refused.
   void closeEvent(QCloseEvent* event) override;
+  // The model follows the window's place and width as the user moves and sizes it, so the
+  // settings saved while the window is open hold them.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* BuildToolBar();
@@ -48,6 +52,7 @@ class TMainWindow : public QMainWindow {
   void BuildOctCells(QWidget* panel);
   void AddCell(TMaStaticText& cell, QWidget* parent, const QRect& place);
   void FocusActiveControl();
+  void KeepGeometry();
 
   TFormMain& Form_;
   // The digit cells' keyboard and hover, shared by the cell widgets.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -13,12 +14,14 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 #include "qt/AboutDialog.h"
 #include "qt/HandlerGuard.h"
 #include "qt/HelpViewer.h"
 #include "qt/KeyFlush.h"
 #include "qt/QtFonts.h"
+#include "qt/TerminationSignals.h"
 #include "shell/Controls.h"
 
 namespace {
@@ -82,7 +85,16 @@ void TQtPlatform::StartTimer(const std::string& name, int milliseconds,
 }
 
 void TQtPlatform::ShowWarning(const std::string& message) {
-  QMessageBox::warning(Window_, QApplication::applicationDisplayName(),
+  // A program that is told to stop has no one to press OK; the message goes where the
+  // session keeps its output.
+  if (TerminationRequested()) {
+    std::fprintf(stderr, "quorvel: %s\n", message.c_str());
+    return;
+  }
+  // A box over a window not yet shown would make its native window before the window is
+  // placed; it stands on its own until the window is there.
+  QWidget* parent = Window_ && Window_->isVisible() ? Window_.data() : nullptr;
+  QMessageBox::warning(parent, QApplication::applicationDisplayName(),
                        QString::fromStdString(message), QMessageBox::Ok);
 }
 
@@ -154,8 +166,12 @@ int TQtPlatform::CaptionHeight() {
   return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
-QString TQtPlatform::ApplicationDataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+QStringList TQtPlatform::ApplicationDataFolders() {
+  QStringList folders;
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (QDir::isAbsolutePath(dataHome)) folders << dataHome;
+  folders << QDir::homePath() + QStringLiteral("/.local/share");
+  return folders;
 }
 
 QString TQtPlatform::ExecutableFolder() {

@@ -37,5 +37,7 @@ int RunProgram(int argc, char* argv[], QCommandLineParser& parser) {
   TQtProgram program;
   program.Start();
   new TStartUpFinish(program.Window());
+  // A signal during a start-up box has already asked the loop to end, before it ran.
+  if (TerminationRequested()) return 0;
   return QApplication::exec();
 }

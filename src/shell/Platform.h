@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
@@ -47,8 +48,8 @@ class TPlatform {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   virtual int CaptionHeight() = 0;
-  // The per-user data folder of the desktop (empty when there is none) and the folder that
-  // holds the program's executable.
-  virtual QString ApplicationDataFolder() = 0;
+  // The per-user data folders of the desktop, in the order they are to be tried, and the
+  // folder that holds the program's executable.
+  virtual QStringList ApplicationDataFolders() = 0;
   virtual QString ExecutableFolder() = 0;
 };

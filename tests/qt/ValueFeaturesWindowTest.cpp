@@ -149,7 +149,7 @@ TEST_F(ValueFeaturesWindowTest, TheReadingsPageFollowsTheValue) {
 // as painted then, was red.
 class TWaitWatchingPlatform : public TQtPlatform {
  public:
-  QString ApplicationDataFolder() override { return Folder.path(); }
+  QStringList ApplicationDataFolders() override { return {Folder.path()}; }
   void Sleep(int) override {
     PaneRedAtWait.push_back(StatusPane != nullptr &&
                             TProgramFixture::Paints(*StatusPane, QColor(Qt::red)));

@@ -33,3 +33,10 @@ bool TFakePlatform::FireTimer(const std::string& name) {
   action();
   return true;
 }
+
+QStringList TFakePlatform::ApplicationDataFolders() {
+  QStringList folders;
+  for (const QString& folder : {DataFolder, FallbackDataFolder})
+    if (!folder.isEmpty()) folders << folder;
+  return folders;
+}

@@ -38,7 +38,7 @@ class TFakePlatform : public TPlatform {
   int ScreenWidth() override { return ScreenSize[0]; }
   int ScreenHeight() override { return ScreenSize[1]; }
   int CaptionHeight() override { return 23; }
-  QString ApplicationDataFolder() override { return DataFolder; }
+  QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
 
   // Answers.
@@ -47,6 +47,8 @@ class TFakePlatform : public TPlatform {
   TFont FontDialogChoice;
   int ScreenSize[2] = {1920, 1080};
   QString DataFolder;
+  // Tried when DataFolder cannot be used.
+  QString FallbackDataFolder;
   QString ProgramFolder;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".

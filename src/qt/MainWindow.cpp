@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "qt/AccessibleWidgets.h"
+#include "qt/CalculateBarView.h"
 #include "qt/HandlerGuard.h"
 #include "qt/MainMenuBar.h"
 #include "qt/QtFonts.h"
@@ -50,6 +51,13 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   sides->addWidget(pages, 1);
   frame->addWidget(panelMain, 1);
 
+  // Shown on demand between the panels and the status bar: the window grows downward by its
+  // height, so the digit panels never move.
+  auto* calculateBar = new TCalculateBarView(form.BarCalculate, form.EditCalculate, client);
+  frame->addWidget(calculateBar);
+  connect(calculateBar, &TCalculateBarView::ShownChanged, this,
+          [this](bool shown) { FitHeight(shown ? TCalculateBarView::BarHeight : 0); });
+
   QWidget* statusBar = BuildStatusBar();
   frame->addWidget(statusBar);
   setCentralWidget(client);
@@ -58,8 +66,8 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   // as high as they are.
   ClientHeight_ = menus->sizeHint().height() + 2 * ClientMargin + toolBar->maximumHeight() +
                   digits->maximumHeight() + statusBar->maximumHeight();
-  setMinimumSize(MinimumClientWidth, ClientHeight_);
-  setMaximumHeight(ClientHeight_);
+  setMinimumWidth(MinimumClientWidth);
+  FitHeight(0);
   resize(MinimumClientWidth, ClientHeight_);
 
   Form_.OnFocusRequest = [this] { FocusActiveControl(); };
@@ -67,8 +75,15 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
 
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 
+void TMainWindow::FitHeight(int extra) {
+  const int height = ClientHeight_ + extra;
+  setMinimumHeight(height);
+  setMaximumHeight(height);
+  if (this->height() != height) resize(width(), height);
+}
+
 void TMainWindow::ShowModelGeometry() {
-  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, ClientHeight_);
+  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, maximumHeight());
   move(Form_.Left, Form_.Top);
 }
 

@@ -52,11 +52,12 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   frame->addWidget(panelMain, 1);
 
   // Shown on demand between the panels and the status bar: the window grows downward by its
-  // height, so the digit panels never move.
+  // height, so the digit panels never move and the pages keep their height.
   auto* calculateBar = new TCalculateBarView(form.BarCalculate, form.EditCalculate, client);
   frame->addWidget(calculateBar);
-  connect(calculateBar, &TCalculateBarView::ShownChanged, this,
-          [this](bool shown) { FitHeight(shown ? TCalculateBarView::BarHeight : 0); });
+  connect(calculateBar, &TCalculateBarView::ShownChanged, this, [this](bool shown) {
+    GrowBy(shown ? TCalculateBarView::BarHeight : -TCalculateBarView::BarHeight);
+  });
 
   QWidget* statusBar = BuildStatusBar();
   frame->addWidget(statusBar);
@@ -66,8 +67,8 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   // as high as they are.
   ClientHeight_ = menus->sizeHint().height() + 2 * ClientMargin + toolBar->maximumHeight() +
                   digits->maximumHeight() + statusBar->maximumHeight();
-  setMinimumWidth(MinimumClientWidth);
-  FitHeight(0);
+  setMinimumSize(MinimumClientWidth, ClientHeight_);
+  setMaximumHeight(ClientHeight_);
   resize(MinimumClientWidth, ClientHeight_);
 
   Form_.OnFocusRequest = [this] { FocusActiveControl(); };
@@ -75,15 +76,20 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
 
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 
-void TMainWindow::FitHeight(int extra) {
-  const int height = ClientHeight_ + extra;
-  setMinimumHeight(height);
-  setMaximumHeight(height);
-  if (this->height() != height) resize(width(), height);
+void TMainWindow::GrowBy(int pixels) {
+  const int height = this->height() + pixels;
+  const int least = minimumHeight() + pixels;
+  const int most = maximumHeight() + pixels;
+  const bool bounded = maximumHeight() < QWIDGETSIZE_MAX;
+  // The least height never passes the greatest on the way, or Qt would move the greatest too.
+  if (pixels > 0 && bounded) setMaximumHeight(most);
+  setMinimumHeight(least);
+  if (pixels < 0 && bounded) setMaximumHeight(most);
+  resize(width(), height);
 }
 
 void TMainWindow::ShowModelGeometry() {
-  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, maximumHeight());
+  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, ClientHeight_);
   move(Form_.Left, Form_.Top);
 }
 

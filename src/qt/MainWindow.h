@@ -28,7 +28,7 @@ class TMainWindow : public QMainWindow {
   // Puts the window where the model keeps it: its left, top and outer width.
   void ShowModelGeometry();
   // The fixed height of the client area: the menu bar, the toolbar, the digit panels and the
-  // status bar, inside the client margin; the calculation bar adds its own while it is shown.
+  // status bar, inside the client margin.
   int ClientHeight() const { return ClientHeight_; }
 
  protected:
@@ -48,8 +48,8 @@ class TMainWindow : public QMainWindow {
   void BuildOctCells(QWidget* panel);
   void AddCell(TMaStaticText& cell, QWidget* parent, const QRect& place);
   void FocusActiveControl();
-  // Fixes the window's height at the bars' and panels' height plus extra.
-  void FitHeight(int extra);
+  // Makes the window, and its least (and greatest) height, that much taller.
+  void GrowBy(int pixels);
 
   TFormMain& Form_;
   // The digit cells' keyboard and hover, shared by the cell widgets.

@@ -36,7 +36,9 @@ TEST_F(CalculateBarWindowTest, ATypedExpressionIsPreviewedAndEnterAppliesIt) {
   const QPoint bits = PlaceOf("PanelBits");
   const QPoint decimal = PlaceOf("PanelDec");
   const int height = Window().height();
+  const int leeway = Window().maximumHeight() - Window().minimumHeight();
   Open();
+  EXPECT_EQ(Window().maximumHeight() - Window().minimumHeight(), leeway);
   EXPECT_EQ(Field().accessibleName(), "Expression");
   EXPECT_EQ(Window().height(), height + TCalculateBarView::BarHeight) << "the window grows";
   EXPECT_EQ(PlaceOf("PanelBits"), bits) << "the digit panels stay where they are";
@@ -61,6 +63,7 @@ TEST_F(CalculateBarWindowTest, ATypedExpressionIsPreviewedAndEnterAppliesIt) {
   QTest::keyClick(&Field(), Qt::Key_Escape);
   EXPECT_FALSE(Widget("BarCalculate").isVisible());
   EXPECT_EQ(Window().height(), height);
+  EXPECT_EQ(Window().maximumHeight() - Window().minimumHeight(), leeway);
   EXPECT_EQ(QApplication::focusWidget(), &Widget("EditDec"));
 }
 

@@ -159,13 +159,18 @@ class TEvaluation {
     return true;
   }
 
+  // Not at the end: the character there is quoted when it is one the reason can show.
   [[noreturn]] void RefuseUnexpected() const {
-    if (AtEnd()) Refuse("unexpected end", Position_);
     const auto lead = static_cast<unsigned char>(Text_[Position_]);
     if (lead > ' ' && lead < 0x7F) Refuse(std::string("unexpected '") + Current() + "'", Position_);
+    const std::size_t length = lead < 0xC2   ? 0
+                               : lead < 0xE0 ? 2
+                               : lead < 0xF0 ? 3
+                               : lead < 0xF5 ? 4
+                                             : 0;
     std::size_t end = Position_ + 1;
-    while (end < Text_.size() && IsContinuationByte(Text_[end]) && end - Position_ < 4) ++end;
-    const bool wholeCharacter = lead >= 0xC2 && lead <= 0xF4 && end - Position_ > 1;
+    while (end < Text_.size() && end - Position_ < length && IsContinuationByte(Text_[end])) ++end;
+    const bool wholeCharacter = length > 0 && end - Position_ == length;
     if (wholeCharacter)
       Refuse("unexpected '" + std::string(Text_.substr(Position_, end - Position_)) + "'",
              Position_);

@@ -3,10 +3,6 @@
 TFixedWidth::TFixedWidth(int width, bool isSigned)
     : Width_(width), Signed_(isSigned), Mask_(~std::uint64_t{0} >> (64 - width)) {}
 
-std::uint64_t TFixedWidth::Extended(std::uint64_t a) const {
-  return IsNegative(a) ? a | ~Mask_ : a;
-}
-
 std::int64_t TFixedWidth::SignedValue(std::uint64_t a) const {
   // Two's complement conversion of the sign-extended pattern, the same on every compiler.
   const std::uint64_t extended = a >> (Width_ - 1) & 1 ? a | ~Mask_ : a;

@@ -20,8 +20,6 @@ class TFixedWidth {
   // The value in decimal, with a '-' when it is negative.
   std::string Decimal(std::uint64_t a) const;
   bool IsNegative(std::uint64_t a) const { return Signed_ && (a >> (Width_ - 1) & 1); }
-  // The pattern spread over 64 bits: sign-extended when Signed, zero-extended otherwise.
-  std::uint64_t Extended(std::uint64_t a) const;
 
   std::uint64_t FromTruth(bool truth) const { return truth ? 1 : 0; }
   bool Less(std::uint64_t a, std::uint64_t b) const;

@@ -7,6 +7,7 @@
 #include "qt/HandlerGuard.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
+#include "qt/UndoFallThrough.h"
 #include "shell/Controls.h"
 #include "shell/Platform.h"
 
@@ -65,15 +66,7 @@ void TDecimalEdit::TextChangedHere() {
 // The box's text is the value: with no typing of its own left to undo (redo), the key undoes
 // (redoes) the value as it does elsewhere in the window.
 bool TDecimalEdit::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
-        (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
-      event->ignore();
-      return true;
-    }
-  }
-  return QLineEdit::event(event);
+  return LeaveUndoToWindow(*this, event) || QLineEdit::event(event);
 }
 
 void TDecimalEdit::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "qt/AccessibleWidgets.h"
+#include "qt/CalculateBarView.h"
 #include "qt/HandlerGuard.h"
 #include "qt/MainMenuBar.h"
 #include "qt/QtFonts.h"
@@ -51,6 +52,14 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   sides->addWidget(pages, 1);
   frame->addWidget(panelMain, 1);
 
+  // Shown on demand between the panels and the status bar: the window grows downward by its
+  // height, so the digit panels never move and the pages keep their height.
+  auto* calculateBar = new TCalculateBarView(form.BarCalculate, form.EditCalculate, client);
+  frame->addWidget(calculateBar);
+  connect(calculateBar, &TCalculateBarView::ShownChanged, this, [this](bool shown) {
+    GrowBy(shown ? TCalculateBarView::BarHeight : -TCalculateBarView::BarHeight);
+  });
+
   QWidget* statusBar = BuildStatusBar();
   frame->addWidget(statusBar);
   setCentralWidget(client);
@@ -66,6 +75,18 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
 }
 
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
+
+void TMainWindow::GrowBy(int pixels) {
+  const int height = this->height() + pixels;
+  const int least = minimumHeight() + pixels;
+  const int most = maximumHeight() + pixels;
+  const bool bounded = maximumHeight() < QWIDGETSIZE_MAX;
+  // The least height never passes the greatest on the way, or Qt would move the greatest too.
+  if (pixels > 0 && bounded) setMaximumHeight(most);
+  setMinimumHeight(least);
+  if (pixels < 0 && bounded) setMaximumHeight(most);
+  resize(width(), height);
+}
 
 void TMainWindow::ShowModelGeometry() {
   resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder,
@@ -96,7 +117,9 @@ void TMainWindow::KeepGeometry() {
   Form_.Left = x();
   Form_.Top = y();
   Form_.Width = width() + 2 * FrameBorder;
-  Form_.Height = height();
+  // The calculate bar's height, which it added to the least height, is not kept: the next
+  // start opens without the bar.
+  Form_.Height = height() - (minimumHeight() - ClientHeight_);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

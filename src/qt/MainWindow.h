@@ -53,6 +53,8 @@ class TMainWindow : public QMainWindow {
   void AddCell(TMaStaticText& cell, QWidget* parent, const QRect& place);
   void FocusActiveControl();
   void KeepGeometry();
+  // Makes the window, and its least (and greatest) height, that much taller.
+  void GrowBy(int pixels);
 
   TFormMain& Form_;
   // The digit cells' keyboard and hover, shared by the cell widgets.

@@ -69,7 +69,7 @@ void TCalculation::Apply() {
   }
   // The result is the whole value, as a pasted one is: widening afterwards shows the same
   // number.
-  App.Values->SetAllBits(BitTextOf(type.Extended(result.Value), TFormMain::BitCount));
+  App.Values->SetWholeValue(BitTextOf(result.Value, width));
   App.Actions->RefreshOutput();
 
   ReadHistory();

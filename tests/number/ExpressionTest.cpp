@@ -270,6 +270,8 @@ TEST(ExpressionTest, EveryReasonNamesItsColumn) {
       {"x \xC3\x97 2", 8, U, 0, "unexpected '\xC3\x97' at column 3"},
       {"\xC3\x97\xC3\x97 + \x01", 8, U, 0, "unexpected '\xC3\x97' at column 1"},
       {"1 + \x01", 8, U, 0, "unexpected character at column 5"},
+      {"1 + \xE2\x80", 8, U, 0, "unexpected character at column 5"},
+      {"1 + \xE2\x88\x92 2", 8, U, 0, "unexpected '\xE2\x88\x92' at column 5"},
       {"1 + \xFF", 8, U, 0, "unexpected character at column 5"},
       {"''", 8, U, 0, "empty character literal at column 1"},
       {"'A", 8, U, 0, "character literal not closed at column 1"},

@@ -6,6 +6,7 @@
 
 #include "number/Font.h"
 #include "qt/ControlObservation.h"
+#include "qt/NumberHighlighter.h"
 
 class QTextBlock;
 class QTextCharFormat;
@@ -26,6 +27,7 @@ class TMemoView : public QPlainTextEdit {
   // the lines a change rewrites lie far apart (a bit's line and the total), so each part of
   // the region is painted on its own.
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TShownLine {
@@ -68,6 +70,8 @@ class TMemoView : public QPlainTextEdit {
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
+  // The numbers' colour the lines were last written in.
+  QColor NumberColour_ = TNumberHighlighter::NumberColor();
   std::vector<TCaret> PendingCarets_;
   TControlObservation Observation_;
 };

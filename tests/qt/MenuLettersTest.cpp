@@ -96,4 +96,27 @@ TEST_F(MenuLettersTest, AltFOpensFileFromEveryWidget) {
   }
 }
 
+// Rotate has keys that no desktop takes, and keeps the old ones for the desktops that leave
+// them free.
+TEST_F(MenuLettersTest, RotateKeysAreFreeOfTheDesktops) {
+  const struct {
+    QKeyCombination Key;
+    const char* Bits;
+  } cases[] = {
+      {Qt::ALT | Qt::Key_PageUp, "00011110"},
+      {Qt::ALT | Qt::Key_PageDown, "10000111"},
+      {Qt::ALT | Qt::SHIFT | Qt::Key_Left, "00011110"},
+      {Qt::ALT | Qt::SHIFT | Qt::Key_Right, "10000111"},
+  };
+  SetWidth(8);
+  for (const auto& c : cases) {
+    SetBits("00001111");
+    FocusOn("EditDec");
+    QTest::keyClick(&Widget("EditDec"), c.Key.key(), c.Key.keyboardModifiers());
+    std::string bits;
+    for (int n = 7; n >= 0; --n) bits += Form().Bit(n).Caption();
+    EXPECT_EQ(bits, c.Bits);
+  }
+}
+
 }  // namespace

@@ -212,6 +212,14 @@ void TMemoView::changeEvent(QEvent* event) {
 }
 
 void TMemoView::ShowLines() {
+  if (Memo_.Clears() != ShownClears_) {
+    // A new text, the log of a new layout: it is shown from its first line.
+    ShownClears_ = Memo_.Clears();
+    ShowAllLines();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    return;
+  }
   if (static_cast<size_t>(Memo_.LineCount()) != Shown_.size()) {
     ShowAllLines();
     return;

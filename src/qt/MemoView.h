@@ -70,6 +70,8 @@ class TMemoView : public QPlainTextEdit {
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
+  // The memo's count of clears when it was last shown.
+  int ShownClears_ = 0;
   // The numbers' colour the lines were last written in.
   QColor NumberColour_ = TNumberHighlighter::NumberColor();
   std::vector<TCaret> PendingCarets_;

@@ -213,7 +213,7 @@ void TCellWidget::OpenMenu(const QPoint& globalPosition, bool fromKeyboard) {
 
   const QPointer<TCellWidget> self(this);
   MenuOpen_ = true;
-  TMenuItem* chosen = ExecPopupMenu(*menu, globalPosition, this, [this] {
+  TMenuItem* chosen = ExecPopupMenu(*menu, Text_, globalPosition, this, [this] {
     // The closed notice ends this cell's hover in the model; the hover must not end it a
     // second time, or it would toggle the cell's log mark back on.
     if (PopupClosed_) RunHandler(PopupClosed_);

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "number/ColorNames.h"
+#include "appearance/ColorNames.h"
 #include "qt/QtColors.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "number/Colors.h"
+#include "appearance/Colors.h"
 
 class QComboBox;
 class QFontDialog;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "number/Font.h"
+#include "appearance/Font.h"
 #include "qt/ControlObservation.h"
 #include "qt/NumberHighlighter.h"
 

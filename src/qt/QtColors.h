@@ -5,7 +5,7 @@
 
 class QWidget;
 
-#include "number/Colors.h"
+#include "appearance/Colors.h"
 
 // The model's colour values as Qt colours: plain colours by their red, green and blue bytes,
 // system colours by the matching role of the application's palette.

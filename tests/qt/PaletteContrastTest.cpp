@@ -65,7 +65,7 @@ struct TTextOnGround {
 
 class PaletteContrastTest : public TProgramFixture {
  protected:
-  ~PaletteContrastTest() override { QApplication::setPalette(QPalette()); }
+  ~PaletteContrastTest() override { QApplication::setPalette(Original_); }
 
   void Use(const QPalette& palette) {
     QApplication::setPalette(palette);
@@ -106,6 +106,9 @@ class PaletteContrastTest : public TProgramFixture {
     roles("MainMenu", QPalette::WindowText, QPalette::Window);
     return pairs;
   }
+
+ private:
+  const QPalette Original_ = QApplication::palette();
 };
 
 TEST_F(PaletteContrastTest, EveryTextIsReadableUnderDarkAndHighContrastPalettes) {

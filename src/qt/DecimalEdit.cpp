@@ -25,9 +25,6 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
   QFont digits = LayoutFont(QStringLiteral("Tahoma"), 19);
   digits.setStyleStrategy(QFont::PreferNoShaping);
   setFont(digits);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Base, colors.color(QPalette::Button));
-  setPalette(colors);
   setText(QString::fromStdString(edit.Text()));
   setEnabled(edit.Enabled());
   ShowColors();
@@ -35,7 +32,13 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
 }
 
 void TDecimalEdit::ShowColors() {
-  ShowRoleColour(*this, QPalette::Text, ToQColor(Edit_.FontColor()));
+  ShowRoleColour(*this, QPalette::Base, FillColour(clBtnFace));
+  ShowRoleColour(*this, QPalette::Text, TextColour(Edit_.FontColor()));
+}
+
+void TDecimalEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) ShowColors();
+  QLineEdit::changeEvent(event);
 }
 
 void TDecimalEdit::EditChanged(TChange change) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -17,6 +18,7 @@
 #include <cstdio>
 
 #include "qt/AboutDialog.h"
+#include "qt/FontColourChoice.h"
 #include "qt/HandlerGuard.h"
 #include "qt/HelpViewer.h"
 #include "qt/KeyFlush.h"
@@ -104,11 +106,17 @@ bool TQtPlatform::ExecuteFontDialog(TFontDialog& dialog) {
   // The dialog lists installed families only: it starts on the face that stands in for a
   // name the system lacks ("Courier New"), not on the first family of its list.
   initial.setFamily(QFontInfo(initial).family());
-  QFontDialog::FontDialogOptions options;
+  // Qt's own dialog, which the colour list can join.
+  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (dialog.FixedPitchOnly) options |= QFontDialog::MonospacedFonts;
-  bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, initial, Window_, QString(), options);
-  if (confirmed) AssignQFont(dialog.Font, chosen);
+  QFontDialog chooser(initial, Window_);
+  chooser.setOptions(options);
+  const QComboBox* colours = AddColourChoice(chooser, dialog.Font.Color);
+  const bool confirmed = chooser.exec() == QDialog::Accepted;
+  if (confirmed) {
+    AssignQFont(dialog.Font, chooser.selectedFont());
+    dialog.Font.Color = ChosenColour(*colours);
+  }
   return confirmed;
 }
 

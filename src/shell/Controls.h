@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "number/Colors.h"
-#include "number/Font.h"
+#include "appearance/Colors.h"
+#include "appearance/Font.h"
 
 // The control kinds of the window model. A control holds what the logic reads and writes and
 // its events as slots; it knows nothing of the toolkit. The Qt layer sets one observer per

@@ -45,8 +45,12 @@ void TFormMain::BuildMenus() {
   mmCalculate.ShortCut = "Ctrl+E";
   mmShiftLeft.ShortCut = "Alt+Left";
   mmShiftRight.ShortCut = "Alt+Right";
-  mmRotateLeft.ShortCut = "Alt+Shift+Left";
-  mmRotateRight.ShortCut = "Alt+Shift+Right";
+  // Openbox keeps Alt+Shift+arrows for sending windows to other desktops; they still work
+  // where the desktop leaves them.
+  mmRotateLeft.ShortCut = "Alt+PgUp";
+  mmRotateLeft.MoreShortCuts = {"Alt+Shift+Left"};
+  mmRotateRight.ShortCut = "Alt+PgDown";
+  mmRotateRight.MoreShortCuts = {"Alt+Shift+Right"};
   mmSwapBytes.ShortCut = "Ctrl+B";
   mmReverseBits.ShortCut = "Ctrl+R";
   mmNegate.ShortCut = "Ctrl+N";

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "number/Font.h"
+#include "appearance/Font.h"
 
 class TControl;
 class TFontDialog;

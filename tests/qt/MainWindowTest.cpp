@@ -173,10 +173,11 @@ TEST_F(MainWindowTest, MenuCaptionsAndShortcutsAreTheModels) {
   auto* signedItem = Window().menuBar()->findChild<QAction*>("mmSignedNumber");
   auto* donate = Window().menuBar()->findChild<QAction*>("mmDonate");
   ASSERT_TRUE(clear && signedItem && donate);
-  EXPECT_EQ(clear->text(), "Clear Bits");
+  // The captions as written, with their menu letters marked.
+  EXPECT_EQ(clear->text(), "&Clear Bits");
   EXPECT_EQ(clear->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(signedItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-  EXPECT_EQ(donate->text(), "Buy Me a Beer!");
+  EXPECT_EQ(donate->text(), "&Buy Me a Beer!");
 }
 
 TEST_F(MainWindowTest, FailureInAHandlerIsShownAndTheProgramGoesOn) {

@@ -47,23 +47,32 @@ asan-build: asan-configure
 asan-test: asan-build
 	$(HEADLESS) ctest --preset $(ASAN_PRESET) -j $(JOBS)
 
-# The settings reader, the layout text reader and the device description reader under
-# libFuzzer, FUZZ_SECONDS each. clang and its runtimes are installed for this target only.
-# Each target's corpus grows, and crash inputs land, in its own folder under FUZZ_FOLDER
-# outside the source tree; the files under tests/data seed them and are only read.
+# Every libFuzzer target, one after the other, each for FUZZ_SECONDS; `make fuzz-<name>` runs
+# one. clang and its runtimes are installed for these targets only. Each corpus grows, and crash
+# inputs land, in FUZZ_FOLDER/<name> outside the source tree; the seed folders are only read.
 FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
-FUZZERS := quorvel_settings_container_fuzzer:tests/data/settings \
-  quorvel_layout_text_fuzzer:tests/data/layouts \
-  quorvel_device_description_fuzzer:tests/data/svd
+# A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
+# <name>_OPTIONS are its seed folders and its own libFuzzer options.
+FUZZERS := settings_container expression layout_text device_description
+settings_container_SEEDS := tests/data/settings
+expression_SEEDS := fuzz/seeds/expression
+layout_text_SEEDS := tests/data/layouts
+device_description_SEEDS := tests/data/svd
+expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
+device_description_OPTIONS := -max_len=8192
+FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))
+.PHONY: fuzz-build $(FUZZ_RUNS)
 
-fuzz:
+fuzz: $(FUZZ_RUNS)
+
+fuzz-build:
 	@bash scripts/install-deps.sh fuzz
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS) --target $(foreach f,$(FUZZERS),$(firstword $(subst :, ,$(f))))
-	set -e; for entry in $(FUZZERS); do \
-	  fuzzer=$${entry%%:*}; seeds=$${entry#*:}; \
-	  mkdir -p $(FUZZ_FOLDER)/$$fuzzer/corpus $(FUZZ_FOLDER)/$$fuzzer/crashes; \
-	  ./build-fuzz/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-	    -artifact_prefix=$(FUZZ_FOLDER)/$$fuzzer/crashes/ $(FUZZ_FOLDER)/$$fuzzer/corpus $$seeds; \
-	done
+	cmake --build --preset fuzz -j $(JOBS) --target $(patsubst %,quorvel_%_fuzzer,$(FUZZERS))
+
+$(FUZZ_RUNS): fuzz-%: fuzz-build
+	mkdir -p $(FUZZ_FOLDER)/$*/corpus $(FUZZ_FOLDER)/$*/crashes
+	./build-fuzz/fuzz/quorvel_$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -timeout=10 -artifact_prefix=$(FUZZ_FOLDER)/$*/crashes/ $($*_OPTIONS) \
+	  $(FUZZ_FOLDER)/$*/corpus $($*_SEEDS)

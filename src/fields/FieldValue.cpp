@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "number/HexDigits.h"
-#include "number/MachineWord.h"
+#include "number/MachineBits.h"
 #include "number/PastedValue.h"
 
 namespace {
@@ -31,7 +31,7 @@ const TNamedValue* NamedValueOf(const TField& field, const std::string& text) {
 }  // namespace
 
 std::uint64_t TFieldValue::Of(const std::string& bits, const TField& field) {
-  const std::uint64_t word = TMachineWord::FromBits(bits);
+  const std::uint64_t word = ValueOfBitText(bits);
   return (word & field.Mask()) >> field.Low;
 }
 
@@ -61,11 +61,11 @@ TFieldSetting TFieldValue::Set(const std::string& bits, const TField& field,
     if (needed > field.Width())
       return Refused(text + " needs " + std::to_string(needed) + " bits; " + field.Name + " has " +
                      std::to_string(field.Width()));
-    fieldValue = TMachineWord::FromBits(number.Bits);
+    fieldValue = ValueOfBitText(number.Bits);
   }
-  const std::uint64_t word = TMachineWord::FromBits(bits);
+  const std::uint64_t word = ValueOfBitText(bits);
   TFieldSetting setting;
   setting.Fits = true;
-  setting.Bits = TMachineWord::ToBits((word & ~field.Mask()) | (fieldValue << field.Low), width);
+  setting.Bits = BitTextOf((word & ~field.Mask()) | (fieldValue << field.Low), width);
   return setting;
 }

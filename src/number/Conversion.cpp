@@ -144,15 +144,6 @@ constexpr std::array<const char*, 63> NegativePowersOfTwo = {
     "-4611686018427387904",
 };
 
-int HexDigitValue(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-  return 0;
-}
-
-int OctalDigitValue(char digit) { return digit >= '0' && digit <= '7' ? digit - '0' : 0; }
-
 // One digit per group of bitsPerDigit bits, the groups counted from the right.
 std::string BitsToDigits(const std::string& bits, std::size_t bitsPerDigit) {
   std::string digits((bits.size() + bitsPerDigit - 1) / bitsPerDigit, '0');
@@ -167,11 +158,12 @@ std::string BitsToDigits(const std::string& bits, std::size_t bitsPerDigit) {
   return digits;
 }
 
-std::string DigitsToBits(const std::string& digits, int bitsPerDigit, int (*valueOf)(char)) {
+// A character that is no digit of the base counts as 0.
+std::string DigitsToBits(const std::string& digits, int bitsPerDigit) {
   std::string bits;
   bits.reserve(digits.size() * static_cast<std::size_t>(bitsPerDigit));
   for (const char digit : digits) {
-    const int value = valueOf(digit);
+    const int value = IsDigitOf(digit, 1 << bitsPerDigit) ? DigitValue(digit) : 0;
     for (int weight = bitsPerDigit - 1; weight >= 0; --weight)
       bits += ((value >> weight) & 1) ? '1' : '0';
   }
@@ -289,13 +281,9 @@ std::string TConversion::BinToSignedDec(const std::string& bits) {
   return ToText(magnitude, "-");
 }
 
-std::string TConversion::HexToBin(const std::string& hex) {
-  return DigitsToBits(hex, 4, HexDigitValue);
-}
+std::string TConversion::HexToBin(const std::string& hex) { return DigitsToBits(hex, 4); }
 
-std::string TConversion::OctToBin(const std::string& octal) {
-  return DigitsToBits(octal, 3, OctalDigitValue);
-}
+std::string TConversion::OctToBin(const std::string& octal) { return DigitsToBits(octal, 3); }
 
 std::string TConversion::DecToHex(const std::string& decimal, int minDigits) {
   const auto badDigit =

@@ -1,12 +1,15 @@
 #include "number/PastedValue.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <array>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "number/Conversion.h"
+#include "number/HexDigits.h"
 
 namespace {
 
@@ -68,18 +71,30 @@ std::string_view WithoutBlanks(std::string_view text) {
   return text;
 }
 
-bool IsDigitOf(char c, int base) {
-  if (base == 16) return (c >= '0' && c <= '9') || (LowerCase(c) >= 'a' && LowerCase(c) <= 'f');
-  return c >= '0' && c < '0' + base;
-}
+// The marks that may stand between decimal digits in the default locale.
+struct TDecimalMarks {
+  // The locale's group separator as UTF-8.
+  std::string Group;
+};
+
+TDecimalMarks DefaultLocaleMarks() { return {QLocale().groupSeparator().toStdString()}; }
+
+bool IsFractionMark(char c) { return c == '.' || c == ','; }
 
 // The byte length of the digit separator that text starts with, 0 when it starts with none.
-// Commas and the locales' wide spaces only group decimal digits.
-std::size_t SeparatorAtStart(std::string_view text, int base) {
+// The locales' marks only group decimal digits.
+std::size_t SeparatorAtStart(std::string_view text, int base, const TDecimalMarks& marks) {
   const char c = text.front();
   if (c == '_' || c == '\'' || c == ' ') return 1;
   if (base != 10) return 0;
-  return c == ',' ? 1 : WideSpaceAtStart(text);
+  if (const std::size_t wide = WideSpaceAtStart(text)) return wide;
+  return !marks.Group.empty() && StartsWith(text, marks.Group) ? marks.Group.size() : 0;
+}
+
+std::size_t LeadingDigitCount(std::string_view text) {
+  std::size_t count = 0;
+  while (count < text.size() && IsDigitOf(text[count], 10)) ++count;
+  return count;
 }
 
 // The digits without their C integer suffix, which only says how a compiler stores them.
@@ -98,9 +113,43 @@ struct TReading {
   std::string Digits;
 };
 
-// The reading of text's digits, or nothing when it holds anything but digits of the base and
-// single separators between them.
-std::optional<TReading> ReadDigits(int base, bool negative, std::string_view text) {
+// How a text was read: a number, or why not.
+struct TNotation {
+  enum class TKind { Number, NotANumber, NotAnInteger, Ambiguous };
+  TKind Kind = TKind::NotANumber;
+  TReading Reading;
+  // For Ambiguous: what the text could be, and how to write each so that it is not.
+  std::vector<std::string> Names;
+  std::vector<std::string> Hints;
+  // Plain digits read as decimal though they are also digits of hex or octal.
+  bool DecimalByDefault = false;
+};
+
+TNotation NumberOf(TReading reading) {
+  TNotation notation;
+  notation.Kind = TNotation::TKind::Number;
+  notation.Reading = std::move(reading);
+  return notation;
+}
+
+TNotation Failed(TNotation::TKind kind) {
+  TNotation notation;
+  notation.Kind = kind;
+  return notation;
+}
+
+// A '.' or ',' that does not group: the rest is a fraction when it is digits and marks only.
+TNotation::TKind AfterStrayMark(std::string_view rest) {
+  const bool digitsOnly = !rest.empty() && IsDigitOf(rest.back(), 10) &&
+                          std::all_of(rest.begin(), rest.end(),
+                                      [](char c) { return IsDigitOf(c, 10) || IsFractionMark(c); });
+  return digitsOnly ? TNotation::TKind::NotAnInteger : TNotation::TKind::NotANumber;
+}
+
+// The reading of text's digits when it holds nothing but digits of the base and single
+// separators between them. A locale's '.' or ',' groups three digits; in any other place
+// such a mark ends a whole number, and the text is refused as not an integer.
+TNotation ReadDigits(int base, bool negative, std::string_view text, const TDecimalMarks& marks) {
   TReading reading{base, negative, {}};
   reading.Digits.reserve(text.size());
   bool afterDigit = false;
@@ -111,32 +160,126 @@ std::optional<TReading> ReadDigits(int base, bool negative, std::string_view tex
       afterDigit = true;
       continue;
     }
-    const std::size_t separator = SeparatorAtStart(text, base);
-    if (separator == 0 || !afterDigit) return std::nullopt;
+    const std::size_t separator = SeparatorAtStart(text, base, marks);
+    const bool groupsThree = separator != 0 && LeadingDigitCount(text.substr(separator)) == 3;
+    if (base == 10 && afterDigit && IsFractionMark(text.front()) && !groupsThree)
+      return Failed(AfterStrayMark(text.substr(1)));
+    if (separator == 0 || !afterDigit) return Failed(TNotation::TKind::NotANumber);
     text.remove_prefix(separator);
     afterDigit = false;
   }
   // Also refuses a text without digits and one ending in a separator.
-  if (!afterDigit) return std::nullopt;
-  return reading;
+  if (!afterDigit) return Failed(TNotation::TKind::NotANumber);
+  return NumberOf(std::move(reading));
 }
 
-std::optional<TReading> ReadNotation(std::string_view text) {
+// Whether a digit text means one number whichever base reads it: no leading zero, or at
+// most one significant digit ("007" is 7 in every base).
+bool SameInEveryBase(const std::string& digits) {
+  if (digits.size() < 2 || digits.front() != '0') return true;
+  const std::size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos || first + 1 == digits.size();
+}
+
+bool AllBelow(const std::string& digits, char limit) {
+  return std::all_of(digits.begin(), digits.end(), [limit](char c) { return c < limit; });
+}
+
+// A decimal digit text: read as decimal unless a leading zero makes it a text of another
+// base too. A signed text is never a copied hex or binary text, only C's octal.
+TNotation DecimalOrAmbiguous(TReading decimal, bool bare) {
+  if (SameInEveryBase(decimal.Digits)) return NumberOf(std::move(decimal));
+  TNotation notation = Failed(TNotation::TKind::Ambiguous);
+  const auto add = [&notation](const char* name, const char* hint) {
+    notation.Names.emplace_back(name);
+    notation.Hints.emplace_back(hint);
+  };
+  if (bare) add("hexadecimal", "0x\u2026");
+  if (AllBelow(decimal.Digits, '8')) add("octal", "0o\u2026");
+  if (bare && AllBelow(decimal.Digits, '2')) add("binary", "0b\u2026");
+  if (notation.Names.empty()) return NumberOf(std::move(decimal));
+  add("decimal", "0d\u2026");
+  return notation;
+}
+
+// Hex, or the reading named, which the hint says how to write.
+TNotation HexOr(const char* name, const char* hint) {
+  TNotation notation = Failed(TNotation::TKind::Ambiguous);
+  notation.Names = {"hexadecimal", name};
+  notation.Hints = {"0x\u2026", hint};
+  return notation;
+}
+
+bool IsNumber(const TNotation& notation) { return notation.Kind == TNotation::TKind::Number; }
+
+// "1e3" and "12E5": a power of ten as C and JSON write it. A leading zero ("01E3") is how
+// fixed-width hex is copied, and is hex.
+bool LooksLikeExponent(std::string_view text) {
+  const std::size_t mantissa = LeadingDigitCount(text);
+  if (mantissa == 0 || text.front() == '0' || mantissa + 1 >= text.size()) return false;
+  if (LowerCase(text[mantissa]) != 'e') return false;
+  return LeadingDigitCount(text.substr(mantissa + 1)) == text.size() - mantissa - 1;
+}
+
+// "0b" and "0d": lower case they are prefixes. Upper case, followed by digits of their base,
+// they are just as well the start of a bare hex text such as a copied "0B10".
+TNotation ReadBinaryOrDecimalPrefix(std::string_view text, const TDecimalMarks& marks) {
+  const bool binary = LowerCase(text[1]) == 'b';
+  const TNotation prefixed =
+      ReadDigits(binary ? 2 : 10, false, WithoutIntegerSuffix(text.substr(2)), marks);
+  if (text[1] == 'b' || text[1] == 'd') return prefixed;
+  const TNotation hex = ReadDigits(16, false, text, marks);
+  if (!IsNumber(hex)) return prefixed;
+  if (!IsNumber(prefixed)) return hex;
+  return binary ? HexOr("binary", "0b\u2026") : HexOr("decimal", "0d\u2026");
+}
+
+TNotation ReadNotation(std::string_view text, const TDecimalMarks& marks) {
   // Checked before the prefixes, as "0BADh" is hex to an assembler, not binary.
-  if (IsDigitOf(text.front(), 10) && LowerCase(text.back()) == 'h')
-    return ReadDigits(16, false, text.substr(0, text.size() - 1));
+  if (text.size() > 1 && LowerCase(text.back()) == 'h')
+    return ReadDigits(16, false, text.substr(0, text.size() - 1), marks);
   struct TPrefix {
     std::string_view Text;
     int Base;
   };
-  for (const TPrefix prefix :
-       {TPrefix{"0x", 16}, TPrefix{"#", 16}, TPrefix{"0b", 2}, TPrefix{"0o", 8}}) {
+  for (const TPrefix prefix : {TPrefix{"0x", 16}, TPrefix{"#", 16}, TPrefix{"0o", 8}}) {
     if (StartsWith(text, prefix.Text, true))
-      return ReadDigits(prefix.Base, false, WithoutIntegerSuffix(text.substr(prefix.Text.size())));
+      return ReadDigits(prefix.Base, false, WithoutIntegerSuffix(text.substr(prefix.Text.size())),
+                        marks);
   }
+  if (StartsWith(text, "0b", true) || StartsWith(text, "0d", true))
+    return ReadBinaryOrDecimalPrefix(text, marks);
+
   const bool negative = text.front() == '-';
-  if (negative || text.front() == '+') text.remove_prefix(1);
-  return ReadDigits(10, negative, WithoutIntegerSuffix(text));
+  const bool hasSign = negative || text.front() == '+';
+  if (hasSign) {
+    text.remove_prefix(1);
+    if (StartsWith(text, "0d", true))
+      return ReadDigits(10, negative, WithoutIntegerSuffix(text.substr(2)), marks);
+  }
+  TNotation decimal = ReadDigits(10, negative, WithoutIntegerSuffix(text), marks);
+  if (IsNumber(decimal)) {
+    const bool plainDigits = !hasSign && decimal.Reading.Digits == text;
+    decimal = DecimalOrAmbiguous(std::move(decimal.Reading), !hasSign);
+    decimal.DecimalByDefault =
+        plainDigits && text.size() > 1 && text.front() != '0' && IsNumber(decimal);
+    return decimal;
+  }
+  if (hasSign) return decimal;
+  TNotation hex = ReadDigits(16, false, text, marks);
+  if (!IsNumber(hex)) return decimal;
+  if (LooksLikeExponent(text)) return HexOr("a power of ten", "its decimal digits");
+  return hex;
+}
+
+// "a, b or c" of the words.
+std::string ListOf(const std::vector<std::string>& words) {
+  std::string list;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) list += i + 1 == words.size() ? " or " : ", ";
+    list += words[i];
+  }
+  return list;
 }
 
 // The text as a reason quotes it: on one line, and cut to LongestEcho characters.
@@ -178,8 +321,6 @@ int BitLength(int value) {
   for (; value != 0; value >>= 1) ++length;
   return length;
 }
-
-int DigitValue(char digit) { return digit <= '9' ? digit - '0' : LowerCase(digit) - 'a' + 10; }
 
 // Hex, binary and octal texts are bit patterns: only their significant bits must fit.
 TPastedValue FitPattern(const TReading& reading, int width, std::string_view text) {
@@ -229,8 +370,36 @@ TPastedValue FitDecimal(const TReading& reading, int width, bool isSigned, std::
 TPastedValue TPastedValueReader::Read(const std::string& text, int width, bool isSigned) {
   const std::string_view trimmed = WithoutBlanks(text);
   if (trimmed.empty()) return Refused("The clipboard holds no number");
-  const std::optional<TReading> reading = ReadNotation(trimmed);
-  if (!reading) return Refused("\"" + Echo(trimmed) + "\" is not a number");
-  return reading->Base == 10 ? FitDecimal(*reading, width, isSigned, trimmed)
-                             : FitPattern(*reading, width, trimmed);
+  const TNotation notation = ReadNotation(trimmed, DefaultLocaleMarks());
+  switch (notation.Kind) {
+    case TNotation::TKind::NotANumber:
+      return Refused("\"" + Echo(trimmed) + "\" is not a number");
+    case TNotation::TKind::NotAnInteger:
+      return Refused("\"" + Echo(trimmed) + "\" is not an integer");
+    case TNotation::TKind::Ambiguous:
+      return Refused(Echo(trimmed) + " could be " + ListOf(notation.Names) + "; write " +
+                     ListOf(notation.Hints));
+    case TNotation::TKind::Number:
+      break;
+  }
+  const TReading& reading = notation.Reading;
+  TPastedValue value = reading.Base == 10 ? FitDecimal(reading, width, isSigned, trimmed)
+                                          : FitPattern(reading, width, trimmed);
+  if (value.Fits && notation.DecimalByDefault)
+    value.Note =
+        Echo(trimmed) + " read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base";
+  return value;
+}
+
+std::string TPastedValueReader::NotationOf(int base, const std::string& digits) {
+  switch (base) {
+    case 2:
+      return "0b" + digits;
+    case 8:
+      return "0o" + digits;
+    case 16:
+      return "0x" + digits;
+    default:
+      return !digits.empty() && digits[0] == '-' ? "-0d" + digits.substr(1) : "0d" + digits;
+  }
 }

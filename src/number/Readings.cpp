@@ -7,7 +7,7 @@
 #include "number/ByteText.h"
 #include "number/FloatReading.h"
 #include "number/HexDigits.h"
-#include "number/MachineWord.h"
+#include "number/MachineBits.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::vector<TReading> TReadings::Of(const std::string& bits) {
   if (bits.empty() || bits.size() > 64)
     throw std::invalid_argument("Readings need 1 to 64 bits, not " + std::to_string(bits.size()));
   const int width = static_cast<int>(bits.size());
-  const std::uint64_t value = TMachineWord::FromBits(bits);
+  const std::uint64_t value = ValueOfBitText(bits);
   const std::vector<std::uint8_t> bigEndian = BigEndianBytes(value, width);
 
   std::vector<TReading> readings{

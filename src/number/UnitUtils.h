@@ -41,7 +41,8 @@ class TUtils {
   static std::optional<std::int64_t> ToInteger(const std::string& text, std::int64_t lowest,
                                                std::int64_t highest);
 
-  // The font as one line of text, as the settings file keeps it:
+  // The font as one line of text, as the settings file keeps it (in src/appearance, with the
+  // font and colour types):
   // "Courier New", 8, [Bold|Italic], [clWindowText]. A colour without a name is written as "$"
   // and its 8 hexadecimal digits.
   static std::string FontToText(const TFont& font);

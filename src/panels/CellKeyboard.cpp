@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "number/HexDigits.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
 
 namespace {
 constexpr int BitsPerRow = 32;
-
-// The value of a digit character in base 16, or -1.
-int DigitValue(char key) {
-  if (key >= '0' && key <= '9') return key - '0';
-  if (key >= 'A' && key <= 'F') return key - 'A' + 10;
-  if (key >= 'a' && key <= 'f') return key - 'a' + 10;
-  return -1;
-}
 
 TMaStaticText* FirstEnabled(const std::vector<TMaStaticText*>& cells) {
   const auto found =
@@ -121,23 +114,47 @@ void TCellKeyboard::Activate(TMaStaticText& cell, bool down) {
   }
 }
 
+TMaStaticText* TCellKeyboard::NextEnabled(const TMaStaticText& cell, bool lower) const {
+  // The panel's cells run from the most significant down.
+  const std::vector<TMaStaticText*>& cells = PanelCells(PanelOf(cell));
+  const auto at = std::find(cells.begin(), cells.end(), &cell);
+  if (at == cells.end()) return nullptr;
+  auto enabled = [](TMaStaticText* c) { return c->Enabled(); };
+  if (lower) {
+    const auto found = std::find_if(at + 1, cells.end(), enabled);
+    return found == cells.end() ? nullptr : *found;
+  }
+  const auto found = std::find_if(std::make_reverse_iterator(at), cells.rend(), enabled);
+  return found == cells.rend() ? nullptr : *found;
+}
+
 TCellKeyboard::TDigitKey TCellKeyboard::TypeDigit(TMaStaticText& cell, char key) {
   const int digit = DigitValue(key);
   const TPanelKind panel = PanelOf(cell);
-  const int base = panel == TPanelKind::Hexadecimal ? 16 : 8;
-  if (!cell.Enabled() || !Form_.App().Created() || digit < 0 || digit >= base ||
-      cell.PopupMenu == nullptr)
+  const int base = panel == TPanelKind::Hexadecimal ? 16 : panel == TPanelKind::Octal ? 8 : 2;
+  if (panel == TPanelKind::None || !cell.Enabled() || !Form_.App().Created() ||
+      !IsDigitOf(key, base))
     return TDigitKey::NotADigit;
-  if (digit > cell.MaxVal) return TDigitKey::Refused;
+  if (panel != TPanelKind::Bits && digit > cell.MaxVal) return TDigitKey::Refused;
 
   Hover.TakeForKeyboard();
-  // The cell's menu, opened and chosen from without being shown: the panel remembers the
-  // cell and takes the digit as the menu's choice.
-  TPopupMenu* menu = cell.ContextPopup();
-  if (menu == nullptr) return TDigitKey::Refused;
-  menu->Items.at(static_cast<size_t>(digit))->Click();
-  // The choice marked the cell's lines in the rewritten log; entering again shows the digit.
-  Hover.DigitChosen(cell);
-  Hover.Renew(cell);
+  if (panel == TPanelKind::Bits) {
+    // A click flips the bit; a bit that already shows the digit stays as it is.
+    if (cell.Caption() != std::string(1, key)) cell.DropFrom(cell);
+  } else {
+    // The cell's menu, opened and chosen from without being shown: the panel remembers the
+    // cell and takes the digit as the menu's choice.
+    TPopupMenu* menu = cell.ContextPopup();
+    if (menu == nullptr) return TDigitKey::Refused;
+    menu->Items.at(static_cast<size_t>(digit))->Click();
+    // The choice marked the cell's lines in the rewritten log; entering again shows the digit.
+    Hover.DigitChosen(cell);
+    Hover.Renew(cell);
+  }
+  if (TMaStaticText* next = NextEnabled(cell, true)) Form_.FocusControl(*next);
   return TDigitKey::Set;
+}
+
+void TCellKeyboard::StepBack(TMaStaticText& cell) {
+  if (TMaStaticText* previous = NextEnabled(cell, false)) Form_.FocusControl(*previous);
 }

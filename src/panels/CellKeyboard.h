@@ -11,7 +11,9 @@ class TMaStaticText;
 // The digit cells driven from the keyboard. The focus moves among the enabled cells of one
 // panel; Tab enters a panel at one cell. The keys act through the handlers the pointer uses:
 // Space or Enter is a click, a typed digit is a choice from the cell's pop-up menu, and the
-// focused cell is hovered as the cell under the pointer is.
+// focused cell is hovered as the cell under the pointer is. Typing works as a hex editor's
+// overwrite mode: each digit sets its cell and moves on to the next lower one, so a number is
+// typed as it is written, most significant digit first.
 class TCellKeyboard {
  public:
   enum class TMove { Left, Right, Up, Down, Home, End };
@@ -36,9 +38,12 @@ class TCellKeyboard {
   // Space or Enter: the click on a bit cell; on a hexadecimal or octal cell a step up, or down
   // when asked (Shift held with the key).
   void Activate(TMaStaticText& cell, bool down);
-  // A typed character on the focused cell: a digit up to the cell's MaxVal is chosen as from
-  // the pop-up menu; the cell stays hovered and shows it.
+  // A typed character on the focused cell: on a hexadecimal or octal cell a digit up to the
+  // cell's MaxVal is chosen as from the pop-up menu, on a bit cell 0 or 1 sets the bit; then
+  // the focus moves to the next lower enabled cell of the panel (it stays on the lowest).
   TDigitKey TypeDigit(TMaStaticText& cell, char key);
+  // Backspace: the focus moves to the next higher enabled cell of the panel; nothing changes.
+  void StepBack(TMaStaticText& cell);
 
   TCellHover Hover;
 
@@ -49,6 +54,9 @@ class TCellKeyboard {
   std::vector<TMaStaticText*> RowOf(const TMaStaticText& cell) const;
   // All cells of the panel, in the order Tab looks for the first enabled one.
   const std::vector<TMaStaticText*>& PanelCells(TPanelKind panel) const;
+  // The enabled cell next to cell in its panel, the next lower or the next higher one; null
+  // when there is none.
+  TMaStaticText* NextEnabled(const TMaStaticText& cell, bool lower) const;
 
   TFormMain& Form_;
   // The cells of each panel, listed once: the tab stops are looked up at every enable change.

@@ -38,10 +38,9 @@ class TDecDigits : public TCommon {
   // that the change event of its own write is not taken as typed input.
   bool IgnoreNextChange = false;
 
-  // Paints the status pane red for a second, dropping the keys typed meanwhile: the sign that
-  // a number was refused.
-  void FlashOutOfRange();
-
  private:
   bool InRange(const std::string& text) const;
+  // Paints the status pane red for a second, dropping the keys typed meanwhile: the sign that
+  // a typed number was out of range.
+  void FlashOutOfRange();
 };

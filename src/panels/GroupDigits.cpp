@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "number/HexDigits.h"
 #include "panels/BitDigits.h"
 #include "panels/LogMark.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
 namespace {
-constexpr char Alphabet[] = "0123456789ABCDEF";
-
 // The bit cells a digit cell covers, most significant first; the top octal cell has only one.
 std::vector<TMaStaticText*> LinkedBits(const TMaStaticText& cell) {
   std::vector<TMaStaticText*> bits;
@@ -65,8 +64,9 @@ void TGroupDigits::Enter(TMaStaticText& cell) {
   }
 
   const std::string& caption = cell.Caption();
-  const bool letter = caption.size() == 1 && caption[0] >= 'A' && caption[0] <= 'F';
-  const std::string value = letter ? std::to_string(caption[0] - 'A' + 10) : caption;
+  const int number = caption.size() == 1 ? DigitValue(caption[0]) : -1;
+  const bool letter = number >= 10;
+  const std::string value = letter ? std::to_string(number) : caption;
   Kind.ReadOutPanel.SetCaption(letter ? caption + " = " + value : value);
   form.PanelBitValue.SetCaption(bits + " = " + value);
 
@@ -93,7 +93,7 @@ void TGroupDigits::StepDigit(TMaStaticText& cell, bool down) {
     value = value <= 0 || value > maxVal ? maxVal : value - 1;
   else
     value = value >= maxVal ? 0 : value + 1;
-  cell.SetCaption(std::string(1, Alphabet[value]));
+  cell.SetCaption(std::string(1, HexDigitChars[value]));
   cell.CurrentVal = value;
 
   (App.Values.get()->*Kind.SetFromDigits)(Digits(true));

@@ -13,7 +13,8 @@ class TNotesText {
 
   // The text as UTF-8, every paragraph break as CR LF.
   static QByteArray ToFile(const QString& text);
-  // The bytes as UTF-8, or as Windows-1252 when they are not valid UTF-8 (TEightBitText).
+  // The bytes as UTF-8, each byte that is not part of valid UTF-8 as Windows-1252
+  // (TEightBitText).
   // CR LF, LF CR, a lone CR and a lone LF each end one paragraph.
   static QString FromFile(QByteArrayView bytes);
 };

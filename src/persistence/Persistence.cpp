@@ -4,65 +4,170 @@
 #include <utility>
 
 #include "persistence/DataFile.h"
-#include "persistence/NotesText.h"
+#include "persistence/FolderLock.h"
+#include "persistence/NamedEntries.h"
 #include "persistence/SettingsContainer.h"
 #include "persistence/SettingsEntries.h"
 #include "shell/UnitMain.h"
 
 namespace {
 constexpr char SettingsFileName[] = "quorvel.ini";
+constexpr char NamedSettingsFileName[] = "quorvel.conf";
 constexpr char NotesFileName[] = "notes";
+constexpr char NoFolderMessage[] =
+    "No folder for the settings and notes can be used: they will not be saved.";
+constexpr char KeptAsideMessage[] =
+    "Another Quorvel window saved other notes meanwhile. The notes of this window were kept "
+    "in \"%1\".";
 }  // namespace
 
-TPersistence::TPersistence(TObjectGraph& app) : App(app) {
-  LoadNotes();
-  LoadSettings();
+TPersistence::TPersistence(TObjectGraph& app)
+    : App(app), HasFolder_(app.DataPath->Usable()), Notes_(FilePath(NotesFileName)) {
+  if (HasFolder_) {
+    RemoveStrayTemporaries();
+    LoadNotes();
+    LoadSettings();
+  } else {
+    App.Platform.ShowWarning(NoFolderMessage);
+  }
   // A list of another length, from a damaged file or another writer, is made long enough for
   // every entry the program uses; entries beyond the usual 100 are kept and saved again.
   while (Entries_.size() < TSettingsEntries::ListLength) Entries_.append(QString());
   TSettingsEntries::Apply(App, Entries_);
+  TNamedEntries::Apply(App, Named_);
   App.FormMain->SettingsLoaded = true;
+  SavedSettings_ = SeenSettings_ = Collected();
+  SeenNotes_ = App.FormMain->MemoNotes.Text();
+  ScheduleBeat();
 }
 
 TPersistence::~TPersistence() {
-  TSettingsEntries::Collect(App, Entries_);
-  SaveSettings();
-  SaveNotes();
+  SaveSettings(Collected(), true);
+  SaveNotes(true);
 }
 
 QString TPersistence::FilePath(const char* name) const {
-  return App.DataPath->Path() + QLatin1String(name);
+  return HasFolder_ ? App.DataPath->Path() + QLatin1String(name) : QString();
+}
+
+void TPersistence::RemoveStrayTemporaries() {
+  // Under the lock, no other window is in the middle of a save: every partial file is a
+  // leftover.
+  const TFolderLock lock(App.DataPath->Path());
+  if (!lock.Locked()) return;
+  TDataFile::RemoveStrayTemporaries(FilePath(SettingsFileName));
+  TDataFile::RemoveStrayTemporaries(FilePath(NamedSettingsFileName));
+  TDataFile::RemoveStrayTemporaries(FilePath(NotesFileName));
 }
 
 void TPersistence::LoadNotes() {
-  const QString path = FilePath(NotesFileName);
-  if (!TDataFile::Exists(path)) return;
-  QByteArray bytes;
-  if (!TDataFile::Read(path, bytes)) {
-    App.Platform.ShowWarning("Unknown error loading notes.");
-    return;
-  }
-  App.FormMain->MemoNotes.SetText(TNotesText::FromFile(bytes));
+  if (!Notes_.Load()) App.Platform.ShowWarning("Unknown error loading notes.");
+  App.FormMain->MemoNotes.SetText(Notes_.Text());
 }
 
 void TPersistence::LoadSettings() {
+  bool ok = LoadNamedSettings();
   const QString path = FilePath(SettingsFileName);
-  if (!TDataFile::Exists(path)) return;
+  if (TDataFile::Exists(path)) {
+    QByteArray bytes;
+    const bool read = TDataFile::Read(path, bytes, LargestSettingsFile);
+    // What arrived before a failure is kept; the entries it lacks take their defaults.
+    TSettingsReadResult result = TSettingsContainer::Read(bytes);
+    Entries_ = std::move(result.Entries);
+    ok = ok && read && result.Ok;
+  }
+  if (!ok) App.Platform.ShowWarning("Unknown error loading settings.");
+}
+
+bool TPersistence::LoadNamedSettings() {
+  const QString path = FilePath(NamedSettingsFileName);
+  if (!TDataFile::Exists(path)) return true;
   QByteArray bytes;
-  const bool read = TDataFile::Read(path, bytes);
-  // What arrived before a failure is kept; the entries it lacks take their defaults.
-  TSettingsReadResult result = TSettingsContainer::Read(bytes);
-  Entries_ = std::move(result.Entries);
-  if (!read || !result.Ok) App.Platform.ShowWarning("Unknown error loading settings.");
+  if (!TDataFile::Read(path, bytes, LargestSettingsFile)) return false;
+  Named_ = TNamedSettings::FromFile(bytes);
+  return true;
 }
 
-void TPersistence::SaveSettings() {
-  if (!TDataFile::Write(FilePath(SettingsFileName), TSettingsContainer::Write(Entries_)))
-    App.Platform.ShowWarning("Unknown error saving settings.");
+TPersistence::TSettingsState TPersistence::Collected() const {
+  TSettingsState state{Entries_, {}};
+  TSettingsEntries::Collect(App, state.Entries);
+  TNamedSettings named = Named_;
+  TNamedEntries::Collect(App, named);
+  state.Named = named.ToFile();
+  return state;
 }
 
-void TPersistence::SaveNotes() {
-  if (!TDataFile::Write(FilePath(NotesFileName),
-                        TNotesText::ToFile(App.FormMain->MemoNotes.Text())))
-    App.Platform.ShowWarning("Unknown error saving notes.");
+void TPersistence::Beat() {
+  TNotesMemo& memo = App.FormMain->MemoNotes;
+  if (Notes_.Edited(memo.Text())) {
+    ++UnsavedBeats_;
+    if (memo.Text() == SeenNotes_ || UnsavedBeats_ >= MostUnsavedBeats) SaveNotes(false);
+  } else if (HasFolder_ && Notes_.Reload()) {
+    memo.SetText(Notes_.Text());
+  }
+  if (!Notes_.Edited(memo.Text())) UnsavedBeats_ = 0;
+  SeenNotes_ = memo.Text();
+
+  // Settings are saved once they held still for a beat: a window dragged across the screen
+  // is saved where it stops.
+  TSettingsState settings = Collected();
+  if (settings != SavedSettings_ && settings == SeenSettings_) SaveSettings(settings, false);
+  SeenSettings_ = std::move(settings);
+  ScheduleBeat();
+}
+
+void TPersistence::ScheduleBeat() {
+  TObjectGraph& app = App;
+  App.Platform.StartTimer("Autosave", BeatMilliseconds, [&app] {
+    if (app.Persistence) app.Persistence->Beat();
+  });
+}
+
+void TPersistence::SaveSettings(const TSettingsState& settings, bool atClose) {
+  // Without a folder the user was told at the start that nothing is saved.
+  if (!HasFolder_) return;
+  bool saved = false;
+  {
+    const TFolderLock lock(App.DataPath->Path());
+    // Each file is written even when the other fails: the one that can be saved is.
+    const bool entriesSaved =
+        TDataFile::Write(FilePath(SettingsFileName), TSettingsContainer::Write(settings.Entries));
+    const bool namedSaved = TDataFile::Write(FilePath(NamedSettingsFileName), settings.Named);
+    saved = entriesSaved && namedSaved;
+  }
+  if (saved) {
+    SavedSettings_ = settings;
+    SettingsFailing_ = false;
+    return;
+  }
+  if (atClose || !SettingsFailing_) App.Platform.ShowWarning("Unknown error saving settings.");
+  SettingsFailing_ = true;
+}
+
+void TPersistence::SaveNotes(bool atClose) {
+  TNotesMemo& memo = App.FormMain->MemoNotes;
+  if (!Notes_.Edited(memo.Text())) {
+    if (atClose && HasFolder_ && !Notes_.CreateIfMissing())
+      App.Platform.ShowWarning("Unknown error saving notes.");
+    return;
+  }
+  if (!HasFolder_) {
+    if (atClose) App.Platform.ShowWarning("Unknown error saving notes.");
+    return;
+  }
+  switch (Notes_.Save(memo.Text())) {
+    case TNotesFile::TSaveResult::Saved:
+      NotesFailing_ = false;
+      break;
+    case TNotesFile::TSaveResult::Failed:
+      if (atClose || !NotesFailing_) App.Platform.ShowWarning("Unknown error saving notes.");
+      NotesFailing_ = true;
+      break;
+    case TNotesFile::TSaveResult::KeptAside:
+      NotesFailing_ = false;
+      App.Platform.ShowWarning(
+          QString::fromLatin1(KeptAsideMessage).arg(Notes_.KeptAsidePath()).toStdString());
+      if (!atClose) memo.SetText(Notes_.Text());
+      break;
+  }
 }

@@ -2,7 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QString>
+#include <algorithm>
 
+#include "number/HexDigits.h"
 #include "panels/MaStaticText.h"
 #include "qt/CellWidget.h"
 #include "qt/HandlerGuard.h"
@@ -90,10 +92,7 @@ class TAccessibleCell : public QAccessibleWidget, public QAccessibleValueInterfa
   int Number() const {
     const std::string& caption = Cell().Caption();
     if (caption.size() != 1) return 0;
-    const char digit = caption[0];
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    return 0;
+    return std::max(0, DigitValue(caption[0]));
   }
 };
 

@@ -52,7 +52,7 @@ void TCellWidget::Refresh() {
     Caption_.setText(text);
     Text_ = text;
   }
-  TextColor_ = ToQColor(Cell_.FontColor());
+  TextColor_ = TextColour(Cell_.FontColor());
   setToolTip(QString::fromStdString(Cell_.Hint()));
   const bool enabledChanged = isEnabled() != Cell_.Enabled();
   setEnabled(Cell_.Enabled());
@@ -120,9 +120,14 @@ void TCellWidget::RefreshTabStops() {
   });
 }
 
+void TCellWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) TextColor_ = TextColour(Cell_.FontColor());
+  QWidget::changeEvent(event);
+}
+
 void TCellWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(clBtnFace));
+  painter.fillRect(rect(), FillColour(clBtnFace));
   if (Cell_.Enabled()) {
     painter.setPen(TextColor_);
     painter.drawStaticText(0, 0, Caption_);
@@ -132,10 +137,13 @@ void TCellWidget::paintEvent(QPaintEvent*) {
     }
     return;
   }
-  // Greyed the way a disabled caption is drawn: etched, a light copy under a grey one.
-  painter.setPen(palette().color(QPalette::Light));
-  painter.drawStaticText(1, 1, Caption_);
-  painter.setPen(palette().color(QPalette::Disabled, QPalette::WindowText));
+  // Greyed the way a disabled caption is drawn: etched, a light copy under a grey one; on a
+  // dark ground the light copy would outshine the grey, so it is left out.
+  if (!IsDarkPalette(QApplication::palette())) {
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawStaticText(1, 1, Caption_);
+  }
+  painter.setPen(GreyedTextColour());
   painter.drawStaticText(0, 0, Caption_);
 }
 
@@ -205,7 +213,7 @@ void TCellWidget::OpenMenu(const QPoint& globalPosition, bool fromKeyboard) {
 
   const QPointer<TCellWidget> self(this);
   MenuOpen_ = true;
-  TMenuItem* chosen = ExecPopupMenu(*menu, globalPosition, this, [this] {
+  TMenuItem* chosen = ExecPopupMenu(*menu, Text_, globalPosition, this, [this] {
     // The closed notice ends this cell's hover in the model; the hover must not end it a
     // second time, or it would toggle the cell's log mark back on.
     if (PopupClosed_) RunHandler(PopupClosed_);
@@ -288,6 +296,10 @@ void TCellWidget::keyPressEvent(QKeyEvent* event) {
   if (MoveFocus(key)) return;
   if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
     RunHandler([this, shift] { Keyboard_.Activate(Cell_, shift); });
+    return;
+  }
+  if (key == Qt::Key_Backspace) {
+    RunHandler([this] { Keyboard_.StepBack(Cell_); });
     return;
   }
   const QString text = event->text();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include <QString>
 #include <QStaticText>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -37,6 +37,7 @@ class TCellWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;

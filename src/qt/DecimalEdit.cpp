@@ -7,6 +7,7 @@
 #include "qt/HandlerGuard.h"
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
+#include "qt/UndoFallThrough.h"
 #include "shell/Controls.h"
 #include "shell/Platform.h"
 
@@ -24,9 +25,6 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
   QFont digits = LayoutFont(QStringLiteral("Tahoma"), 19);
   digits.setStyleStrategy(QFont::PreferNoShaping);
   setFont(digits);
-  QPalette colors = palette();
-  colors.setColor(QPalette::Base, colors.color(QPalette::Button));
-  setPalette(colors);
   setText(QString::fromStdString(edit.Text()));
   setEnabled(edit.Enabled());
   ShowColors();
@@ -34,10 +32,21 @@ TDecimalEdit::TDecimalEdit(TEditBox& edit, TPlatform& platform, QWidget* parent)
 }
 
 void TDecimalEdit::ShowColors() {
-  ShowRoleColour(*this, QPalette::Text, ToQColor(Edit_.FontColor()));
+  ShowRoleColour(*this, QPalette::Base, FillColour(clBtnFace));
+  ShowRoleColour(*this, QPalette::Text, TextColour(Edit_.FontColor()));
+}
+
+void TDecimalEdit::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) ShowColors();
+  QLineEdit::changeEvent(event);
 }
 
 void TDecimalEdit::EditChanged(TChange change) {
+  if (change == TChange::Selection) {
+    // The model selects (Copy > Decimal); the box shows it, so that typing replaces it.
+    setSelection(Edit_.SelStart(), Edit_.SelLength());
+    return;
+  }
   if (change != TChange::Content) return;
   setEnabled(Edit_.Enabled());
   ShowColors();
@@ -60,15 +69,7 @@ void TDecimalEdit::TextChangedHere() {
 // The box's text is the value: with no typing of its own left to undo (redo), the key undoes
 // (redoes) the value as it does elsewhere in the window.
 bool TDecimalEdit::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->matches(QKeySequence::Undo) && !isUndoAvailable()) ||
-        (key->matches(QKeySequence::Redo) && !isRedoAvailable())) {
-      event->ignore();
-      return true;
-    }
-  }
-  return QLineEdit::event(event);
+  return LeaveUndoToWindow(*this, event) || QLineEdit::event(event);
 }
 
 void TDecimalEdit::keyPressEvent(QKeyEvent* event) {

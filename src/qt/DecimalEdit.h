@@ -27,6 +27,7 @@ class TDecimalEdit : public QLineEdit {
   void leaveEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void EditChanged(TChange change);

@@ -12,7 +12,7 @@ TFramePanel::TFramePanel(TPanel& panel, QWidget* parent)
 
 void TFramePanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(clBtnFace));
+  painter.fillRect(rect(), FillColour(clBtnFace));
   painter.setPen(ToQColor(clBlack));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

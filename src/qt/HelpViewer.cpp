@@ -31,7 +31,9 @@ bool IsPageInFolder(const QString& path, const QString& folder) {
 
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent), Browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Quorvel Help"));
+  // Qt adds the program's name to a title that does not end with it: "Quorvel Help" would
+  // read "Quorvel Help — Quorvel". Ending with it, the title is shown as written.
+  setWindowTitle(QStringLiteral("Help — Quorvel"));
   Browser_->setOpenLinks(false);
   connect(Browser_, &QTextBrowser::anchorClicked, this, &THelpViewer::FollowLink);
 

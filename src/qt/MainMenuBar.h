@@ -12,7 +12,8 @@ class TMenuItem;
 
 // The window's menu bar, built from the model's menu tree. Choosing an item clicks the model's
 // item; enabled state and check marks always show the model's flags, never Qt's own toggling.
-// The items' shortcuts work wherever the focus is in the window.
+// The items' shortcuts work wherever the focus is in the window, and so do the menus' letters
+// with Alt and F10, which opens the first menu.
 class TMainMenuBar : public QMenuBar {
   Q_OBJECT
 
@@ -22,7 +23,7 @@ class TMainMenuBar : public QMenuBar {
 
  private:
   void AddItems(QMenu& menu, const std::vector<TMenuItem*>& items);
-  void AddItem(QMenu& menu, TMenuItem& item);
+  void AddItem(QMenu& menu, TMenuItem& item, const QString& text);
   void Observe(TMenuItem& item, QAction& action);
 
   std::vector<std::unique_ptr<TControlObservation>> Observations_;

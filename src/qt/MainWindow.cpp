@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "qt/AccessibleWidgets.h"
+#include "qt/CalculateBarView.h"
 #include "qt/HandlerGuard.h"
 #include "qt/MainMenuBar.h"
 #include "qt/QtFonts.h"
@@ -50,6 +52,14 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   sides->addWidget(pages, 1);
   frame->addWidget(panelMain, 1);
 
+  // Shown on demand between the panels and the status bar: the window grows downward by its
+  // height, so the digit panels never move and the pages keep their height.
+  auto* calculateBar = new TCalculateBarView(form.BarCalculate, form.EditCalculate, client);
+  frame->addWidget(calculateBar);
+  connect(calculateBar, &TCalculateBarView::ShownChanged, this, [this](bool shown) {
+    GrowBy(shown ? TCalculateBarView::BarHeight : -TCalculateBarView::BarHeight);
+  });
+
   QWidget* statusBar = BuildStatusBar();
   frame->addWidget(statusBar);
   setCentralWidget(client);
@@ -59,7 +69,6 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
   ClientHeight_ = menus->sizeHint().height() + 2 * ClientMargin + toolBar->maximumHeight() +
                   digits->maximumHeight() + statusBar->maximumHeight();
   setMinimumSize(MinimumClientWidth, ClientHeight_);
-  setMaximumHeight(ClientHeight_);
   resize(MinimumClientWidth, ClientHeight_);
 
   Form_.OnFocusRequest = [this] { FocusActiveControl(); };
@@ -67,9 +76,50 @@ TMainWindow::TMainWindow(TFormMain& form) : Form_(form), CellKeyboard_(form) {
 
 TMainWindow::~TMainWindow() { Form_.OnFocusRequest = nullptr; }
 
+void TMainWindow::GrowBy(int pixels) {
+  const int height = this->height() + pixels;
+  const int least = minimumHeight() + pixels;
+  const int most = maximumHeight() + pixels;
+  const bool bounded = maximumHeight() < QWIDGETSIZE_MAX;
+  // The least height never passes the greatest on the way, or Qt would move the greatest too.
+  if (pixels > 0 && bounded) setMaximumHeight(most);
+  setMinimumHeight(least);
+  if (pixels < 0 && bounded) setMaximumHeight(most);
+  resize(width(), height);
+}
+
 void TMainWindow::ShowModelGeometry() {
-  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder, ClientHeight_);
-  move(Form_.Left, Form_.Top);
+  resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder,
+         std::max(Form_.Height, ClientHeight_));
+  // The model keeps the frame's place. A window not yet made takes a move for its frame; one
+  // whose native window exists already (a box at start-up may have made it) would take it for
+  // its client area, and come up as far inside as the frame is wide, creeping at every start.
+  if (QWindow* native = windowHandle())
+    native->setFramePosition(QPoint(Form_.Left, Form_.Top));
+  else
+    move(Form_.Left, Form_.Top);
+}
+
+void TMainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  KeepGeometry();
+}
+
+void TMainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  KeepGeometry();
+}
+
+void TMainWindow::KeepGeometry() {
+  // Only the place the window was shown at, or moved to, is the window's: before it is shown
+  // it holds the model's, and a minimised one has none of its own.
+  if (!isVisible() || isMinimized()) return;
+  Form_.Left = x();
+  Form_.Top = y();
+  Form_.Width = width() + 2 * FrameBorder;
+  // The calculate bar's height, which it added to the least height, is not kept: the next
+  // start opens without the bar.
+  Form_.Height = height() - (minimumHeight() - ClientHeight_);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
@@ -81,9 +131,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     QTimer::singleShot(0, this, [this] { close(); });
     return;
   }
-  Form_.Left = x();
-  Form_.Top = y();
-  Form_.Width = width() + 2 * FrameBorder;
+  KeepGeometry();
   RunHandler([this] { Form_.FormCloseQuery(); });
   event->accept();
 }

@@ -25,15 +25,19 @@ class TMainWindow : public QMainWindow {
   explicit TMainWindow(TFormMain& form);
   ~TMainWindow() override;
 
-  // Puts the window where the model keeps it: its left, top and outer width.
+  // Puts the window where the model keeps it: its left, top, outer width and height.
   void ShowModelGeometry();
-  // The fixed height of the client area: the menu bar, the toolbar, the digit panels and the
-  // status bar, inside the client margin.
+  // The least height of the client area: the menu bar, the toolbar, the digit panels and the
+  // status bar, inside the client margin. A taller window gives the pages the extra height.
   int ClientHeight() const { return ClientHeight_; }
 
  protected:
   // Every close runs the model's close query first; the close is never refused.
   void closeEvent(QCloseEvent* event) override;
+  // The model follows the window's place and width as the user moves and sizes it, so the
+  // settings saved while the window is open hold them.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QWidget* BuildToolBar();
@@ -48,6 +52,9 @@ class TMainWindow : public QMainWindow {
   void BuildOctCells(QWidget* panel);
   void AddCell(TMaStaticText& cell, QWidget* parent, const QRect& place);
   void FocusActiveControl();
+  void KeepGeometry();
+  // Makes the window, and its least (and greatest) height, that much taller.
+  void GrowBy(int pixels);
 
   TFormMain& Form_;
   // The digit cells' keyboard and hover, shared by the cell widgets.

@@ -120,8 +120,8 @@ class TLineByLineLayout : public QPlainTextDocumentLayout {
 
 QTextCharFormat MarkFormat() {
   QTextCharFormat format;
-  format.setForeground(QColor(255, 0, 0));
-  format.setBackground(QColor(255, 255, 255));
+  format.setForeground(TextColour(clRed));
+  format.setBackground(FillColour(clWhite));
   format.setProperty(KeepColorsProperty, true);
   return format;
 }
@@ -195,12 +195,31 @@ void TMemoView::ShowFont() {
 
 void TMemoView::ApplyFont() {
   setFont(MemoFont(ShownFont_));
-  QPalette colors = palette();
-  colors.setColor(QPalette::Text, ToQColor(ShownFont_.Color));
-  setPalette(colors);
+  ShowRoleColour(*this, QPalette::Text, TextColour(ShownFont_.Color));
+}
+
+void TMemoView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    ShowRoleColour(*this, QPalette::Text, TextColour(ShownFont_.Color));
+    // The numbers' and the marks' colours are in the lines' formats: the lines are written
+    // afresh in the new ones.
+    if (NumberColour_ != TNumberHighlighter::NumberColor()) {
+      NumberColour_ = TNumberHighlighter::NumberColor();
+      ShowAllLines();
+    }
+  }
+  QPlainTextEdit::changeEvent(event);
 }
 
 void TMemoView::ShowLines() {
+  if (Memo_.Clears() != ShownClears_) {
+    // A new text, the log of a new layout: it is shown from its first line.
+    ShownClears_ = Memo_.Clears();
+    ShowAllLines();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    return;
+  }
   if (static_cast<size_t>(Memo_.LineCount()) != Shown_.size()) {
     ShowAllLines();
     return;
@@ -410,7 +429,8 @@ void TMemoView::PassCaret(const QTextCursor& cursor) {
   if (caret.top() < shown.top()) {
     const QTextBlock block = cursor.block();
     const QTextLine line = block.layout()->lineForTextPosition(cursor.positionInBlock());
-    verticalScrollBar()->setValue(block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0));
+    verticalScrollBar()->setValue(block.firstLineNumber() +
+                                  (line.isValid() ? line.lineNumber() : 0));
   }
   // Sideways, a caret out of view is centred.
   if (caret.left() < shown.left() || caret.right() > shown.right())

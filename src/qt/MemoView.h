@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "number/Font.h"
+#include "appearance/Font.h"
 #include "qt/ControlObservation.h"
+#include "qt/NumberHighlighter.h"
 
 class QTextBlock;
 class QTextCharFormat;
@@ -26,6 +27,7 @@ class TMemoView : public QPlainTextEdit {
   // the lines a change rewrites lie far apart (a bit's line and the total), so each part of
   // the region is painted on its own.
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct TShownLine {
@@ -68,6 +70,10 @@ class TMemoView : public QPlainTextEdit {
   std::vector<TShownLine> Shown_;
   TFont ShownFont_;
   bool ChangePending_ = false;
+  // The memo's count of clears when it was last shown.
+  int ShownClears_ = 0;
+  // The numbers' colour the lines were last written in.
+  QColor NumberColour_ = TNumberHighlighter::NumberColor();
   std::vector<TCaret> PendingCarets_;
   TControlObservation Observation_;
 };

@@ -22,7 +22,8 @@ TNotesView::TNotesView(TNotesMemo& memo, QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  new TNumberHighlighter(document());
+  Highlighter_ = new TNumberHighlighter(document());
+  NumberColour_ = TNumberHighlighter::NumberColor();
   connect(this, &QPlainTextEdit::textChanged, this, &TNotesView::TextEdited);
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
     if (Memo_.OnHorizontalScroll) RunHandler([this] { Memo_.OnHorizontalScroll(Memo_); });
@@ -33,7 +34,7 @@ TNotesView::TNotesView(TNotesMemo& memo, QWidget* parent)
 void TNotesView::Refresh() {
   const QFont font = ToQFont(Memo_.Font(), LayoutFont_);
   if (font != this->font()) setFont(font);
-  ShowRoleColour(*this, QPalette::Text, ToQColor(Memo_.Font().Color));
+  ShowRoleColour(*this, QPalette::Text, TextColour(Memo_.Font().Color));
   setLineWrapMode(Memo_.WordWrap() ? WidgetWidth : NoWrap);
   if (Memo_.Text() != Shown_) {
     Shown_ = Memo_.Text();
@@ -58,6 +59,17 @@ void TNotesView::TextEdited() {
   if (ShowingModel_) return;
   Shown_ = TypedText();
   RunHandler([this] { Memo_.SetText(Shown_); });
+}
+
+void TNotesView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) {
+    ShowRoleColour(*this, QPalette::Text, TextColour(Memo_.Font().Color));
+    if (NumberColour_ != TNumberHighlighter::NumberColor()) {
+      NumberColour_ = TNumberHighlighter::NumberColor();
+      Highlighter_->rehighlight();
+    }
+  }
+  QPlainTextEdit::changeEvent(event);
 }
 
 void TNotesView::resizeEvent(QResizeEvent* event) {

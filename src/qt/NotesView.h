@@ -5,6 +5,7 @@
 #include "qt/ControlObservation.h"
 
 class TNotesMemo;
+class TNumberHighlighter;
 
 // The notes page's editor, bound both ways to the model's notes: what the user types goes to
 // the model, what the model sets is shown, and neither write comes back as the other. Font,
@@ -17,6 +18,7 @@ class TNotesView : public QPlainTextEdit {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Refresh();
@@ -28,5 +30,8 @@ class TNotesView : public QPlainTextEdit {
   // The model's text as last shown or handed to it; the editor may spell line breaks its way.
   QString Shown_;
   bool ShowingModel_ = false;
+  TNumberHighlighter* Highlighter_;
+  // The numbers' colour the text was last highlighted in.
+  QColor NumberColour_;
   TControlObservation Observation_;
 };

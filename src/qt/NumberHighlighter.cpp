@@ -4,6 +4,8 @@
 #include <QTextCharFormat>
 #include <algorithm>
 
+#include "qt/QtColors.h"
+
 namespace {
 
 bool IsSeparator(QChar c) {
@@ -82,6 +84,8 @@ std::vector<bool> BlueCharacters(const QString& line, const std::vector<THighlig
 }
 
 TNumberHighlighter::TNumberHighlighter(QTextDocument* document) : QSyntaxHighlighter(document) {}
+
+QColor TNumberHighlighter::NumberColor() { return TextColour(clBlue); }
 
 QList<QTextLayout::FormatRange> NumberFormats(const QTextBlock& block,
                                               const std::vector<THighlightRule>& rules) {

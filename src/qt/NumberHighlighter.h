@@ -45,7 +45,8 @@ class TNumberHighlighter : public QSyntaxHighlighter {
   // The notes' highlighter: numbers only, with no rules. The log colours its lines itself.
   explicit TNumberHighlighter(QTextDocument* document);
 
-  static QColor NumberColor() { return QColor(0, 0, 255); }
+  // Blue, or its counterpart under a dark palette.
+  static QColor NumberColor();
 
  protected:
   void highlightBlock(const QString& text) override;

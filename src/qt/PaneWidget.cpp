@@ -59,7 +59,7 @@ QSize TPaneWidget::sizeHint() const {
 
 void TPaneWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(Pane_.FillColor()));
+  painter.fillRect(rect(), FillColour(Pane_.FillColor()));
   QRect textArea = rect();
   if (Look_ == TLook::Button) {
     const QRect edge = rect().adjusted(0, 0, -1, -1);
@@ -76,7 +76,7 @@ void TPaneWidget::paintEvent(QPaintEvent*) {
       painter.drawRect(edge);
     }
   }
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(TextOnFill(Pane_.FillColor()));
   if (Look_ == TLook::Status)
     painter.drawText(textArea.adjusted(StatusTextMargin, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      Text_);

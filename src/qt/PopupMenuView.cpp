@@ -6,7 +6,8 @@
 #include "qt/MenuCaption.h"
 #include "shell/Controls.h"
 
-TMenuItem* ExecPopupMenu(const TPopupMenu& menu, const QPoint& globalPosition, QWidget* parent,
+TMenuItem* ExecPopupMenu(const TPopupMenu& menu, const QString& shownDigit,
+                         const QPoint& globalPosition, QWidget* parent,
                          const std::function<void()>& onClosed) {
   QMenu view(parent);
   view.setObjectName(QString::fromStdString(menu.Name()));
@@ -19,8 +20,10 @@ TMenuItem* ExecPopupMenu(const TPopupMenu& menu, const QPoint& globalPosition, Q
     QAction* action = view.addAction(MenuCaption(item->Caption()));
     action->setObjectName(QString::fromStdString(item->Name()));
     action->setEnabled(item->Enabled());
-    action->setCheckable(item->Checked());
-    action->setChecked(item->Checked());
+    const bool shown = QString::fromStdString(item->Caption()) == shownDigit;
+    action->setCheckable(item->Checked() || shown);
+    action->setChecked(item->Checked() || shown);
+    if (shown) view.setActiveAction(action);
     items[action] = item;
   }
   QObject::connect(&view, &QMenu::aboutToHide, [&onClosed] { onClosed(); });

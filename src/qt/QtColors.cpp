@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <cstdlib>
 
 namespace {
 struct TSystemColor {
@@ -21,7 +22,7 @@ constexpr TSystemColor SystemColors[] = {
     {5, QPalette::Active, QPalette::Base},              // window
     {6, QPalette::Active, QPalette::Shadow},            // window frame
     {7, QPalette::Active, QPalette::WindowText},        // menu text
-    {8, QPalette::Active, QPalette::WindowText},        // window text
+    {8, QPalette::Active, QPalette::Text},              // window text, on the window colour
     {9, QPalette::Active, QPalette::HighlightedText},   // caption text
     {10, QPalette::Active, QPalette::Button},           // active border
     {11, QPalette::Inactive, QPalette::Button},         // inactive border
@@ -44,6 +45,39 @@ constexpr TSystemColor SystemColors[] = {
     {29, QPalette::Active, QPalette::Highlight},        // menu highlight
     {30, QPalette::Active, QPalette::Window},           // menu bar
 };
+
+// Counterparts on a dark ground, chosen for a contrast of at least 4.5 to 1 against the
+// darkest and the greyest grounds of common dark themes.
+struct TDarkCounterpart {
+  TColor Color;
+  QRgb Dark;
+};
+constexpr TDarkCounterpart DarkTexts[] = {
+    {clRed, 0xFF8080},
+    {clBlue, 0x8AB4FF},
+};
+constexpr TDarkCounterpart DarkFills[] = {
+    {clRed, 0xB00000},
+    {clMedGray, 0x505050},
+};
+
+// Many dark themes give tool tips the button face's colour, which would hide the active pane
+// of each toolbar group; the selection's colours then mark it.
+bool ToolTipGroundHidden(const QPalette& palette) {
+  constexpr int LeastDifference = 24;
+  const QColor tip = palette.color(QPalette::ToolTipBase);
+  const QColor face = palette.color(QPalette::Button);
+  return std::abs(tip.red() - face.red()) + std::abs(tip.green() - face.green()) +
+             std::abs(tip.blue() - face.blue()) <
+         LeastDifference;
+}
+
+template <size_t Count>
+QColor Counterpart(TColor color, const TDarkCounterpart (&table)[Count]) {
+  for (const TDarkCounterpart& counterpart : table)
+    if (counterpart.Color == color) return QColor(counterpart.Dark);
+  return ToQColor(color);
+}
 }  // namespace
 
 QColor ToQColor(TColor color) {
@@ -60,10 +94,49 @@ QColor ToQColor(TColor color) {
 void ShowRoleColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget.palette();
   bool changed = false;
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     if (palette.color(group, role) != colour) {
       palette.setColor(group, role, colour);
       changed = true;
     }
   if (changed) widget.setPalette(palette);
+}
+
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
+}
+
+QColor TextColour(TColor color) {
+  const QPalette palette = QApplication::palette();
+  if (!IsDarkPalette(palette)) return ToQColor(color);
+  if (color == clBlack) return palette.color(QPalette::WindowText);
+  return Counterpart(color, DarkTexts);
+}
+
+QColor FillColour(TColor color) {
+  const QPalette palette = QApplication::palette();
+  if (color == clInfoBk && ToolTipGroundHidden(palette)) return palette.color(QPalette::Highlight);
+  if (!IsDarkPalette(palette)) return ToQColor(color);
+  if (color == clWhite) return palette.color(QPalette::Base);
+  return Counterpart(color, DarkFills);
+}
+
+QColor TextOnFill(TColor fill) {
+  const QPalette palette = QApplication::palette();
+  if (fill == clInfoBk)
+    return palette.color(ToolTipGroundHidden(palette) ? QPalette::HighlightedText
+                                                      : QPalette::ToolTipText);
+  if (fill == clBtnFace) return palette.color(QPalette::ButtonText);
+  return palette.color(QPalette::WindowText);
+}
+
+QColor GreyedTextColour() {
+  const QPalette palette = QApplication::palette();
+  if (!IsDarkPalette(palette)) return palette.color(QPalette::Disabled, QPalette::WindowText);
+  const QColor text = palette.color(QPalette::ButtonText);
+  const QColor ground = FillColour(clBtnFace);
+  return QColor((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
+                (text.blue() + ground.blue()) / 2);
 }

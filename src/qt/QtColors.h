@@ -5,11 +5,27 @@
 
 class QWidget;
 
-#include "number/Colors.h"
+#include "appearance/Colors.h"
 
 // The model's colour values as Qt colours: plain colours by their red, green and blue bytes,
 // system colours by the matching role of the application's palette.
 QColor ToQColor(TColor color);
+
+// Whether the palette shows light text on a dark ground.
+bool IsDarkPalette(const QPalette& palette);
+// A model colour as the colour of text on the window's faces. Under a light palette it is the
+// colour itself; under a dark one black text takes the palette's text colour, and the red
+// marks and blue numbers lighter counterparts that stand out from a dark ground.
+QColor TextColour(TColor color);
+// A model colour as a surface: under a dark palette the red flash, the title bars' medium
+// grey and the marks' white ground take darker counterparts that keep light text readable.
+QColor FillColour(TColor color);
+// The colour of a caption on a pane of that fill: the palette's text colour for its ground.
+QColor TextOnFill(TColor fill);
+// The colour of a greyed digit on the button face. Under a light palette the etched grey a
+// disabled caption has; under a dark one, where that grey may sink into the ground, halfway
+// between the text and the ground.
+QColor GreyedTextColour();
 
 // Gives the widget's palette role that colour in every colour group. The palette is set only
 // when that changes it: a widget given a new palette goes through all its styling again.

@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-#include "number/Font.h"
+#include "appearance/Font.h"
 
 // The model names Windows families ("Tahoma", "MS Shell Dlg 2", "Courier New"), which it saves in
 // the settings. Here each is realised by a free face drawn to the same widths: a metric-compatible

@@ -2,22 +2,28 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 #include "qt/AboutDialog.h"
+#include "qt/FontColourChoice.h"
 #include "qt/HandlerGuard.h"
 #include "qt/HelpViewer.h"
 #include "qt/KeyFlush.h"
 #include "qt/QtFonts.h"
+#include "qt/TerminationSignals.h"
 #include "shell/Controls.h"
 
 namespace {
@@ -33,6 +39,9 @@ QString FindHelpPage(const QString& helpFile, const QString& page) {
   return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                 QStringLiteral("quorvel/help/") + page);
 }
+
+// The clipboard format of a number copied by this program: its notation, in ASCII.
+const QString NumberMimeType = QStringLiteral("application/x-quorvel-number");
 
 QRect PrimaryScreenGeometry() {
   const QScreen* screen = QGuiApplication::primaryScreen();
@@ -52,6 +61,18 @@ std::string TQtPlatform::ClipboardText() {
   return QGuiApplication::clipboard()->text().toStdString();
 }
 
+void TQtPlatform::SetClipboardNumber(const std::string& text, const std::string& notation) {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(text));
+  data->setData(NumberMimeType, QByteArray::fromStdString(notation));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+std::string TQtPlatform::ClipboardNumber() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  return data == nullptr ? std::string() : data->data(NumberMimeType).toStdString();
+}
+
 void TQtPlatform::StartTimer(const std::string& name, int milliseconds,
                              std::function<void()> action) {
   QPointer<QTimer>& timer = Timers_[name];
@@ -66,7 +87,16 @@ void TQtPlatform::StartTimer(const std::string& name, int milliseconds,
 }
 
 void TQtPlatform::ShowWarning(const std::string& message) {
-  QMessageBox::warning(Window_, QApplication::applicationDisplayName(),
+  // A program that is told to stop has no one to press OK; the message goes where the
+  // session keeps its output.
+  if (TerminationRequested()) {
+    std::fprintf(stderr, "quorvel: %s\n", message.c_str());
+    return;
+  }
+  // A box over a window not yet shown would make its native window before the window is
+  // placed; it stands on its own until the window is there.
+  QWidget* parent = Window_ && Window_->isVisible() ? Window_.data() : nullptr;
+  QMessageBox::warning(parent, QApplication::applicationDisplayName(),
                        QString::fromStdString(message), QMessageBox::Ok);
 }
 
@@ -76,11 +106,17 @@ bool TQtPlatform::ExecuteFontDialog(TFontDialog& dialog) {
   // The dialog lists installed families only: it starts on the face that stands in for a
   // name the system lacks ("Courier New"), not on the first family of its list.
   initial.setFamily(QFontInfo(initial).family());
-  QFontDialog::FontDialogOptions options;
+  // Qt's own dialog, which the colour list can join.
+  QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
   if (dialog.FixedPitchOnly) options |= QFontDialog::MonospacedFonts;
-  bool confirmed = false;
-  const QFont chosen = QFontDialog::getFont(&confirmed, initial, Window_, QString(), options);
-  if (confirmed) AssignQFont(dialog.Font, chosen);
+  QFontDialog chooser(initial, Window_);
+  chooser.setOptions(options);
+  const QComboBox* colours = AddColourChoice(chooser, dialog.Font.Color);
+  const bool confirmed = chooser.exec() == QDialog::Accepted;
+  if (confirmed) {
+    AssignQFont(dialog.Font, chooser.selectedFont());
+    dialog.Font.Color = ChosenColour(*colours);
+  }
   return confirmed;
 }
 
@@ -138,8 +174,12 @@ int TQtPlatform::CaptionHeight() {
   return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
-QString TQtPlatform::ApplicationDataFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+QStringList TQtPlatform::ApplicationDataFolders() {
+  QStringList folders;
+  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+  if (QDir::isAbsolutePath(dataHome)) folders << dataHome;
+  folders << QDir::homePath() + QStringLiteral("/.local/share");
+  return folders;
 }
 
 QString TQtPlatform::ExecutableFolder() {

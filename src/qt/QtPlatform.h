@@ -22,6 +22,9 @@ class TQtPlatform : public TPlatform {
 
   void SetClipboardText(const std::string& text) override;
   std::string ClipboardText() override;
+  void SetClipboardNumber(const std::string& text, const std::string& notation) override;
+  std::string ClipboardNumber() override;
+  // Once a termination signal has come, the message is written to the standard error instead.
   void ShowWarning(const std::string& message) override;
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   // Shows help/<topic>.htm from beside the program or from the installed share folder;
@@ -41,7 +44,9 @@ class TQtPlatform : public TPlatform {
   int ScreenWidth() override;
   int ScreenHeight() override;
   int CaptionHeight() override;
-  QString ApplicationDataFolder() override;
+  // $XDG_DATA_HOME when it is set to an absolute path, then ~/.local/share, as the XDG rules
+  // say.
+  QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override;
   QString AskOpenFileName(const std::string& title, const std::string& filter) override;
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;

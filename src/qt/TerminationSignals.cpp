@@ -3,18 +3,44 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
+
+#include "qt/HandlerGuard.h"
 
 namespace {
 // The handler may only do what is safe inside a signal: it writes one byte, and the event
 // loop, woken by the byte, does the rest.
 int SignalSockets[2] = {-1, -1};
+bool Requested = false;
 
 extern "C" void NoteTerminationSignal(int) {
   const char byte = 1;
   [[maybe_unused]] const ssize_t written = ::write(SignalSockets[0], &byte, 1);
+}
+
+// A modal box runs an event loop of its own inside a handler; it is closed as if the user
+// had cancelled it, so that the handler can return.
+void CloseModalBoxes() {
+  while (QWidget* modal = QApplication::activeModalWidget()) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    if (QApplication::activeModalWidget() == modal) return;
+  }
+}
+
+void Terminate() {
+  Requested = true;
+  CloseModalBoxes();
+  // Every event loop ends, including one that a handler opens later, so the program leaves
+  // the main loop, and its window then closes and saves. A signal that comes before the main
+  // loop runs is seen by TerminationRequested() instead.
+  AfterHandlers(QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
 }
 }  // namespace
 
@@ -26,7 +52,7 @@ void QuitOnTerminationSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(SignalSockets[1], &byte, 1);
-    QCoreApplication::quit();
+    Terminate();
   });
   struct sigaction action = {};
   action.sa_handler = NoteTerminationSignal;
@@ -34,3 +60,5 @@ void QuitOnTerminationSignals() {
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
 }
+
+bool TerminationRequested() { return Requested; }

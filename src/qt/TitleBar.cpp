@@ -1,5 +1,6 @@
 #include "qt/TitleBar.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -20,15 +21,20 @@ TTitleBar::TTitleBar(TPanel& panel, QWidget* parent)
 
 void TTitleBar::Refresh() {
   Text_ = QString::fromStdString(Panel_.Caption());
-  TextColor_ = ToQColor(Panel_.FontColor());
+  TextColor_ = TextColour(Panel_.FontColor());
   update();
+}
+
+void TTitleBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) Refresh();
+  QWidget::changeEvent(event);
 }
 
 void TTitleBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QLinearGradient gradient(rect().topLeft(), rect().topRight());
-  gradient.setColorAt(0, ToQColor(clMedGray));
-  gradient.setColorAt(1, ToQColor(cl3DDkShadow));
+  gradient.setColorAt(0, FillColour(clMedGray));
+  gradient.setColorAt(1, FillColour(cl3DDkShadow));
   painter.fillRect(rect(), gradient);
   painter.setPen(TextColor_);
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, Text_);

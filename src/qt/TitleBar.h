@@ -8,7 +8,7 @@
 class TPanel;
 
 // A panel's title bar: a gradient from medium grey to the dark shadow colour with the caption
-// at the left in the model's font colour.
+// at the left in the model's font colour; both follow the palette.
 class TTitleBar : public QWidget {
   Q_OBJECT
 
@@ -20,6 +20,7 @@ class TTitleBar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void Refresh();

@@ -1,5 +1,7 @@
 #include "qt/ValuePanel.h"
 
+#include <QEvent>
+
 #include "qt/QtColors.h"
 #include "qt/QtFonts.h"
 #include "shell/Controls.h"
@@ -17,13 +19,20 @@ TValuePanel::TValuePanel(TPanel& panel, QWidget* parent)
   setAlignment(Qt::AlignCenter);
   setTextFormat(Qt::PlainText);
   setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, ToQColor(clBtnFace));
-  setPalette(colours);
   Refresh();
 }
 
+void TValuePanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) ShowColours();
+  QLabel::changeEvent(event);
+}
+
+void TValuePanel::ShowColours() {
+  ShowRoleColour(*this, QPalette::Window, FillColour(clBtnFace));
+  ShowRoleColour(*this, QPalette::WindowText, TextColour(Panel_.FontColor()));
+}
+
 void TValuePanel::Refresh() {
-  ShowRoleColour(*this, QPalette::WindowText, ToQColor(Panel_.FontColor()));
+  ShowColours();
   setText(QString::fromStdString(Panel_.Caption()));
 }

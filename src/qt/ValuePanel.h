@@ -13,8 +13,12 @@ class TValuePanel : public QLabel {
  public:
   TValuePanel(TPanel& panel, QWidget* parent);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Refresh();
+  void ShowColours();
 
   TPanel& Panel_;
   TControlObservation Observation_;

@@ -60,7 +60,7 @@ void TEditBox::SetSelection(int start, int length) {
   const int size = static_cast<int>(Text_.size());
   SelStart_ = std::clamp(start, 0, size);
   SelLength_ = std::clamp(length, 0, size - SelStart_);
-  Changed();
+  Changed(TChange::Selection);
 }
 
 void TEditBox::SelectAll() { SetSelection(0, static_cast<int>(Text_.size())); }

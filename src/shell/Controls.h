@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "number/Colors.h"
-#include "number/Font.h"
+#include "appearance/Colors.h"
+#include "appearance/Font.h"
 
 // The control kinds of the window model. A control holds what the logic reads and writes and
 // its events as slots; it knows nothing of the toolkit. The Qt layer sets one observer per
@@ -16,6 +16,7 @@
 enum class TChange {
   Content,        // a shown property changed: repaint from the control
   ScrollToCaret,  // a memo asks to bring its caret into view
+  Selection,      // an edit box's selection was set: show it
 };
 
 // Anything the window owns by name: controls, menus, dialogs and services.

@@ -13,15 +13,16 @@ QString WithSeparator(const QString& folder) {
 }
 }  // namespace
 
-TDataPath::TDataPath(TObjectGraph& app)
-    : Path_(Resolve(app.Platform.ApplicationDataFolder(), app.Platform.ExecutableFolder())) {}
+TDataPath::TDataPath(TObjectGraph& app) : Path_(Resolve(app.Platform.ApplicationDataFolders())) {}
 
-QString TDataPath::Resolve(const QString& applicationDataFolder, const QString& executableFolder) {
-  const QString fallback = WithSeparator(executableFolder);
-  if (applicationDataFolder.isEmpty()) return fallback;
-  // A fresh account may lack the data folder itself (~/.local/share); it is made with every
-  // missing parent, since an installed program cannot write beside its executable.
-  const QString candidate = WithSeparator(applicationDataFolder) + QStringLiteral("Quorvel/");
-  if (QDir().mkpath(candidate) && QFileInfo(candidate).isDir()) return candidate;
-  return fallback;
+QString TDataPath::Resolve(const QStringList& applicationDataFolders) {
+  for (const QString& folder : applicationDataFolders) {
+    if (folder.isEmpty()) continue;
+    // A fresh account may lack the data folder itself (~/.local/share): it is made with every
+    // missing parent. A data folder that is a file, or lies where nothing can be made, is
+    // passed over for the next.
+    const QString candidate = WithSeparator(folder) + QStringLiteral("Quorvel/");
+    if (QDir().mkpath(candidate) && QFileInfo(candidate).isDir()) return candidate;
+  }
+  return QString();
 }

@@ -1,22 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct TObjectGraph;
 
-// The folder that holds the settings and notes files: the per-user data folder followed by
-// "Quorvel/", created with every missing parent; the program's own folder only when the
-// desktop names no data folder or the folder cannot be created. Worked out once, at creation.
+// The folder that holds the settings and notes files: "Quorvel/" inside the first of the
+// desktop's per-user data folders where it exists or can be made, with every missing parent.
+// When none can be used there is no folder: the files are never written beside the program,
+// where an installed program has no business to write. Worked out once, at creation.
 class TDataPath {
  public:
   explicit TDataPath(TObjectGraph& app);
 
-  // Always ends in a separator.
+  // Ends in a separator; empty when no folder could be used.
   const QString& Path() const { return Path_; }
+  bool Usable() const { return !Path_.isEmpty(); }
 
-  // The rule itself, for a given data folder (empty when the desktop has none) and the
-  // executable's folder.
-  static QString Resolve(const QString& applicationDataFolder, const QString& executableFolder);
+  // The rule itself, for the desktop's data folders in the order they are tried.
+  static QString Resolve(const QStringList& applicationDataFolders);
 
  private:
   QString Path_;

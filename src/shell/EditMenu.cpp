@@ -1,5 +1,7 @@
 #include "shell/EditMenu.h"
 
+#include "number/Conversion.h"
+#include "number/PastedValue.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
@@ -33,21 +35,36 @@ void TEditMenu::InvertAllBits(TComponent&) {
   RefreshOutput();
 }
 
+// The plain text of a copy goes with its notation, so that a paste reads it in its own base.
+void TEditMenu::CopyNumber(const std::string& text, int base, const std::string& digits) {
+  App.Platform.SetClipboardNumber(text, TPastedValueReader::NotationOf(base, digits));
+}
+
+void TEditMenu::CopyDigits(const std::string& digits, int base) {
+  CopyNumber(digits, base, digits);
+}
+
 void TEditMenu::CopyBinary(TComponent&) {
-  App.Platform.SetClipboardText(EnabledCaptions(*App.BitDigits, TFormMain::BitCount));
+  CopyDigits(EnabledCaptions(*App.BitDigits, TFormMain::BitCount), 2);
 }
 
 void TEditMenu::CopyHexadecimal(TComponent&) {
-  App.Platform.SetClipboardText(EnabledCaptions(*App.HexDigits, TFormMain::HexCount));
+  CopyDigits(EnabledCaptions(*App.HexDigits, TFormMain::HexCount), 16);
 }
 
 void TEditMenu::CopyOctal(TComponent&) {
-  App.Platform.SetClipboardText(EnabledCaptions(*App.OctDigits, TFormMain::OctCount));
+  CopyDigits(EnabledCaptions(*App.OctDigits, TFormMain::OctCount), 8);
 }
 
 void TEditMenu::CopyDecimal(TComponent&) {
   TEditBox& edit = App.FormMain->EditDec;
   edit.SelectAll();
-  App.Platform.SetClipboardText(edit.Text().substr(static_cast<size_t>(edit.SelStart()),
-                                                   static_cast<size_t>(edit.SelLength())));
+  // The box may hold "" or "-", which stand for 0; the notation carries the value itself.
+  const std::string bits = App.Values->GetBitString();
+  const std::string value = App.FormMain->mmSignedNumber.Checked()
+                                ? TConversion::BinToSignedDec(bits)
+                                : TConversion::BinToUnsignedDec(bits);
+  CopyNumber(edit.Text().substr(static_cast<size_t>(edit.SelStart()),
+                                static_cast<size_t>(edit.SelLength())),
+             10, value);
 }

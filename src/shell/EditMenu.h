@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/Calculation.h"
 #include "shell/FileMenu.h"
 
 // The Edit menu: whole-value commands, the operations on the value, the copies of the value in
@@ -16,7 +17,8 @@ class TEditMenu : public TFileMenu {
   // Flips every bit of the current width.
   void InvertAllBits(TComponent& sender);
 
-  // Each replaces the clipboard's text with the enabled cells' digits, most significant first.
+  // Each replaces the clipboard's text with the enabled cells' digits, most significant first,
+  // and puts beside it the notation that says their base.
   void CopyBinary(TComponent& sender);
   void CopyHexadecimal(TComponent& sender);
   void CopyOctal(TComponent& sender);
@@ -25,8 +27,14 @@ class TEditMenu : public TFileMenu {
 
   // Sets the value from the clipboard's text when it is a number in a notation that fits the
   // width and range. Anything else leaves the value as it is, flashes the status pane as an
-  // out-of-range decimal does, and says there for a few seconds why.
+  // out-of-range decimal does, and says there for a few seconds why. A number copied by this
+  // program is read in the base it was copied in. The number fills all 64 bits, so that a
+  // wider width afterwards shows the same number.
   void PasteValue(TComponent& sender);
+
+  // Opens the calculation bar: a C expression on the value.
+  void Calculate(TComponent& sender);
+  TCalculation Calculation{App};
 
   // One step back (forward) through the values the user has set. The width and sign mode
   // stay as they are: the value comes back at the current width.
@@ -48,10 +56,15 @@ class TEditMenu : public TFileMenu {
 
   // A new value at the current width, as one step of the history; the log follows.
   void SetValueBits(const std::string& bits);
-  // Leaves the value as it is, flashes the status pane and says there for a few seconds why.
+  // Leaves the value as it is and says why in the status pane, on red, as a refused paste does.
   void RefuseValue(const std::string& reason);
 
  private:
   void FillAllBits(char bit);
   void ApplyOperation(std::string (*operation)(const std::string& bits));
+  void CopyNumber(const std::string& text, int base, const std::string& digits);
+  void CopyDigits(const std::string& digits, int base);
+  // Says in the status pane why a value was refused, on red, or what a paste took the text
+  // for; the range text comes back a few seconds later. Nothing waits: the window goes on.
+  void SayInStatusPane(const std::string& text, bool refused);
 };

@@ -10,8 +10,10 @@
 // The Edit menu's commands that set a new value: paste, undo and redo, and the operations.
 
 namespace {
-// How long the status pane says why a paste was refused before it shows the range again.
+// How long the status pane says why a paste was refused before it shows the range again, and
+// how long of that it stays red, as long as the decimal box's own flash.
 constexpr int RefusalMilliseconds = 4000;
+constexpr int RedMilliseconds = 1000;
 
 std::string ShiftRightLogical(const std::string& bits) {
   return TBitOperations::ShiftRight(bits, false);
@@ -27,24 +29,39 @@ void TEditMenu::SetValueBits(const std::string& bits) {
   RefreshOutput();
 }
 
-void TEditMenu::RefuseValue(const std::string& reason) {
-  App.DecDigits->FlashOutOfRange();
-  App.FormMain->StatusPaneMain.SetCaption("  " + reason);
+void TEditMenu::SayInStatusPane(const std::string& text, bool refused) {
+  TPane& pane = App.FormMain->StatusPaneMain;
+  pane.SetFillColor(refused ? clRed : clBtnFace);
+  pane.SetCaption("  " + text);
+  App.Platform.RepaintNow(pane);
   TObjectGraph& app = App;
+  if (refused)
+    App.Platform.StartTimer("StatusRed", RedMilliseconds, [&app] {
+      if (app.FormMain) app.FormMain->StatusPaneMain.SetFillColor(clBtnFace);
+    });
   App.Platform.StartTimer("StatusReason", RefusalMilliseconds, [&app] {
     if (app.Actions) app.Actions->ShowRangeText();
   });
 }
 
+void TEditMenu::RefuseValue(const std::string& reason) { SayInStatusPane(reason, true); }
+
 void TEditMenu::PasteValue(TComponent&) {
-  const TPastedValue pasted =
-      TPastedValueReader::Read(App.Platform.ClipboardText(), App.Values->WidthFromItems(),
-                               App.FormMain->mmSignedNumber.Checked());
-  if (pasted.Fits)
-    SetValueBits(pasted.Bits);
-  else
-    RefuseValue(pasted.Reason);
+  // A number this program copied says its base; only text from elsewhere needs reading.
+  const std::string notation = App.Platform.ClipboardNumber();
+  const TPastedValue pasted = TPastedValueReader::Read(
+      notation.empty() ? App.Platform.ClipboardText() : notation, App.Values->WidthFromItems(),
+      App.FormMain->mmSignedNumber.Checked());
+  if (!pasted.Fits) {
+    SayInStatusPane(pasted.Reason, true);
+    return;
+  }
+  App.Values->SetWholeValue(pasted.Bits);
+  RefreshOutput();
+  if (!pasted.Note.empty()) SayInStatusPane(pasted.Note, false);
 }
+
+void TEditMenu::Calculate(TComponent&) { Calculation.Open(); }
 
 void TEditMenu::UndoValue(TComponent&) {
   if (const auto value = App.Values->History.Undo()) {

@@ -115,6 +115,15 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   for (int digit = 0; digit < TFormMain::OctCount; ++digit) nameFields(form.Oct(digit));
 }
 
+void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
+  form.EditCalculate.OnChange = [&calculation](TEditBox&) { calculation.Refresh(); };
+  TCalculateBar& bar = form.BarCalculate;
+  bar.OnApply = [&calculation](TCalculateBar&) { calculation.Apply(); };
+  bar.OnClose = [&calculation](TCalculateBar&) { calculation.Close(); };
+  bar.OnOlder = [&calculation](TCalculateBar&) { calculation.Older(); };
+  bar.OnNewer = [&calculation](TCalculateBar&) { calculation.Newer(); };
+}
+
 void BindPanes(TFormMain& form, TActions& actions) {
   for (TPane* pane :
        {&form.BtnSetBits, &form.BtnClearBits, &form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit,
@@ -147,6 +156,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
       {form.mmPasteValue, &TActions::PasteValue},
+      {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},
       {form.mmRedo, &TActions::RedoValue},
       {form.mmShiftLeft, &TActions::ShiftLeft},
@@ -199,4 +209,5 @@ void BindEvents(TObjectGraph& app) {
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
   BindValueFollowers(form, *app.Values, *app.Actions);
   BindFields(form, *app.Fields);
+  BindCalculateBar(form, app.Actions->Calculation);
 }

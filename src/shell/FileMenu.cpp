@@ -36,6 +36,7 @@ void TFileMenu::FollowValue() {
   form.mmSwapBytes.SetEnabled(TBitOperations::CanSwapBytes(App.Values->WidthFromItems()));
   RefreshReadings();
   App.Fields->Refresh();
+  App.Actions->Calculation.Refresh();
 }
 
 // Only a shown page is written, so a click pays nothing for a page nobody sees.

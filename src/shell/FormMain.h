@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panels/MaStaticText.h"
+#include "shell/CalculateBar.h"
 #include "shell/Controls.h"
 #include "shell/FieldTable.h"
 #include "shell/Memo.h"
@@ -71,6 +72,9 @@ class TFormMain {
   int Top = 187;
   int Left = 405;
   int Width = 700;
+  // The height of the window without the frame the window manager draws; the window never
+  // takes less than its least height, so 0 asks for that.
+  int Height = 0;
 
  private:
   template <typename T, typename... Args>
@@ -151,6 +155,9 @@ class TFormMain {
   TPane& BtnHexOutput = Make<TPane>("BtnHexOutput");
   TPane& BtnOctOutput = Make<TPane>("BtnOctOutput");
   TPane& BtnDecOutput = Make<TPane>("BtnDecOutput");
+  // The calculation bar, shown on demand above the status bar.
+  TCalculateBar& BarCalculate = Make<TCalculateBar>("BarCalculate");
+  TEditBox& EditCalculate = Make<TEditBox>("EditCalculate");
   // Status bar.
   TControl& StatusBarMain = Make<TControl>("StatusBarMain");
   TPane& StatusPaneMain = Make<TPane>("StatusPaneMain");
@@ -174,6 +181,7 @@ class TFormMain {
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
   TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
+  TMenuItem& mmCalculate = MakeItem("mmCalculate", "Calculate\u2026");
   TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");
   TMenuItem& mmShiftLeft = MakeItem("mmShiftLeft", "Shift Left");
   TMenuItem& mmShiftRight = MakeItem("mmShiftRight", "Shift Right");

@@ -1,10 +1,9 @@
+#include "number/HexDigits.h"
 #include "shell/FormMain.h"
 
 // The digit cells and pop-up menus, with the properties that tie each cell to the value.
 
 namespace {
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
 std::string BitsHint(int high, int low) {
   return "Bits " + std::to_string(high) + ".." + std::to_string(low);
 }
@@ -65,12 +64,12 @@ void TFormMain::BuildCells() {
     HexSpacers_[static_cast<size_t>(n - 1)] = &spacer;
   }
   for (int n = 0; n < 16; ++n) {
-    TMenuItem& item = MakeItem("popHex" + std::to_string(n), std::string(1, HexDigits[n]), n);
+    TMenuItem& item = MakeItem("popHex" + std::to_string(n), std::string(1, HexDigitChars[n]), n);
     PopupMenuHex.Items.push_back(&item);
     PopHexItems_[static_cast<size_t>(n)] = &item;
   }
   for (int n = 0; n < 8; ++n) {
-    TMenuItem& item = MakeItem("popOct" + std::to_string(n), std::string(1, HexDigits[n]), n);
+    TMenuItem& item = MakeItem("popOct" + std::to_string(n), std::string(1, HexDigitChars[n]), n);
     PopupMenuOct.Items.push_back(&item);
     PopOctItems_[static_cast<size_t>(n)] = &item;
   }

@@ -21,7 +21,7 @@ void TFormMain::BuildMenus() {
                          &mmNegate,         &mmIncrement,  &mmDecrement};
   mcEdit.Items = {&mmUndo,       &mmRedo,          &mmEditSepHistory, &mmClearAllBits,
                   &mmSetAllBits, &mmInvertAllBits, &smcOperations,    &mmEditSep1,
-                  &smcCopy,      &mmPasteValue};
+                  &smcCopy,      &mmPasteValue,    &mmCalculate};
   smcInterpretNumberAs.Items = {&mmUnSignedNumber, &mmSignedNumber};
   smcBitWidth.Items = {&mm64BitWidth, &mm32BitWidth, &mm16BitWidth, &mm8BitWidth, &mm4BitWidth};
   mcBits.Items = {&smcInterpretNumberAs, &smcBitWidth};
@@ -42,10 +42,16 @@ void TFormMain::BuildMenus() {
   mmPasteValue.ShortCut = "Ctrl+Shift+V";
   mmPasteValue.MoreShortCuts = {"Ctrl+V"};
   for (TMenuItem* item : {&mmUndo, &mmRedo, &mmPasteValue}) item->TextFieldsFirst = true;
+  // Taken by no text field here and by none of the common desktops.
+  mmCalculate.ShortCut = "Ctrl+E";
   mmShiftLeft.ShortCut = "Alt+Left";
   mmShiftRight.ShortCut = "Alt+Right";
-  mmRotateLeft.ShortCut = "Alt+Shift+Left";
-  mmRotateRight.ShortCut = "Alt+Shift+Right";
+  // Openbox keeps Alt+Shift+arrows for sending windows to other desktops; they still work
+  // where the desktop leaves them.
+  mmRotateLeft.ShortCut = "Alt+PgUp";
+  mmRotateLeft.MoreShortCuts = {"Alt+Shift+Left"};
+  mmRotateRight.ShortCut = "Alt+PgDown";
+  mmRotateRight.MoreShortCuts = {"Alt+Shift+Right"};
   mmSwapBytes.ShortCut = "Ctrl+B";
   mmReverseBits.ShortCut = "Ctrl+R";
   mmNegate.ShortCut = "Ctrl+N";

@@ -33,6 +33,7 @@ void TMemo::Clear() {
   CaretLine_ = 0;
   CaretColumn_ = 0;
   SelLength_ = 0;
+  ++Clears_;
   ContentChanged();
 }
 

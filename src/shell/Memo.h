@@ -17,8 +17,11 @@ class TMemo : public TControl {
   void EndUpdate();
   bool Updating() const { return UpdateCount_ > 0; }
 
-  // Leaves exactly one empty line.
+  // Leaves exactly one empty line. What is written afterwards is a new text, shown from its
+  // start.
   void Clear();
+  // How often the memo was cleared: a view that last showed another count shows a new text.
+  int Clears() const { return Clears_; }
   // Replaces the line's text and its highlight; the caret moves to the end of the new text and,
   // outside an update bracket, is scrolled into view. An index out of range is ignored.
   void SetLine(int index, const std::string& text);
@@ -71,5 +74,6 @@ class TMemo : public TControl {
   int CaretLine_ = 0;
   int CaretColumn_ = 0;
   int SelLength_ = 0;
+  int Clears_ = 0;
   TFont Font_;
 };

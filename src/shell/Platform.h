@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <string>
 
-#include "number/Font.h"
+#include "appearance/Font.h"
 
 class TControl;
 class TFontDialog;
@@ -19,6 +20,12 @@ class TPlatform {
   virtual void SetClipboardText(const std::string& text) = 0;
   // The clipboard's text as UTF-8; empty when it holds none.
   virtual std::string ClipboardText() = 0;
+  // Puts a copied number on the clipboard: the text as plain text, for any program, and beside
+  // it the number's notation in this program's own format, which says the text's base.
+  virtual void SetClipboardNumber(const std::string& text, const std::string& notation) = 0;
+  // The notation of a number copied by this program (by this window or another); empty when
+  // the clipboard holds none.
+  virtual std::string ClipboardNumber() = 0;
   // A modal warning box with a single OK button.
   virtual void ShowWarning(const std::string& message) = 0;
   // Runs the dialog modally on its Font; true when the user confirmed.
@@ -42,9 +49,9 @@ class TPlatform {
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
   virtual int CaptionHeight() = 0;
-  // The per-user data folder of the desktop (empty when there is none) and the folder that
-  // holds the program's executable.
-  virtual QString ApplicationDataFolder() = 0;
+  // The per-user data folders of the desktop, in the order they are to be tried, and the
+  // folder that holds the program's executable.
+  virtual QStringList ApplicationDataFolders() = 0;
   virtual QString ExecutableFolder() = 0;
 
   // A modal file chooser for opening; empty when the user cancelled.

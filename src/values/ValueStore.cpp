@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "number/HexDigits.h"
 #include "number/UnitUtils.h"
 #include "panels/UnitDigits.h"
 #include "shell/UnitMain.h"
@@ -29,16 +30,8 @@ const TRange& RangeOf(int width) {
   return Ranges[4];
 }
 
-constexpr char Digits[] = "0123456789ABCDEF";
 // How long typing in the decimal box rests before the typed number counts as one step.
 constexpr int TypingPauseMilliseconds = 1000;
-
-int DigitValue(char digit) {
-  if (digit >= '0' && digit <= '9') return digit - '0';
-  if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-  if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-  return 0;
-}
 }  // namespace
 
 int TValues::WidthFromItems() const {
@@ -96,9 +89,9 @@ void TValues::WriteOctCells(const std::string& digits) {
 void TValues::WriteDigitCells(const std::string& digits, TDigitCell cellOf, int cellCount) {
   const int count = std::min<int>(static_cast<int>(digits.size()), cellCount);
   for (int i = 0; i < count; ++i) {
-    const int value = DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]);
+    const int value = std::max(0, DigitValue(digits[digits.size() - 1 - static_cast<size_t>(i)]));
     TMaStaticText& cell = (App.FormMain->*cellOf)(i);
-    cell.SetDigitCaption(Digits[value]);
+    cell.SetDigitCaption(HexDigitChars[value]);
     cell.CurrentVal = value;
   }
 }
@@ -167,6 +160,19 @@ void TValues::SetFromHex(const std::string& digits) {
   WriteOctCells(TConversion::BinToOct(value));
   RefreshDecimalView(value);
   ValueSet(false);
+}
+
+void TValues::SetWholeValue(const std::string& bits) {
+  const auto width = static_cast<size_t>(WidthFromItems());
+  const bool valid = bits.size() == width && std::all_of(bits.begin(), bits.end(), [](char c) {
+                       return c == '0' || c == '1';
+                     });
+  if (!valid) {
+    SetAllBits(std::string(static_cast<size_t>(TFormMain::BitCount), '0'));
+    return;
+  }
+  const char extension = Signed() ? bits.front() : '0';
+  SetAllBits(std::string(static_cast<size_t>(TFormMain::BitCount) - width, extension) + bits);
 }
 
 std::string TValues::GetAllBits() const {

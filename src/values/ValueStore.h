@@ -34,6 +34,12 @@ class TValues {
   // Hexadecimal digits, most significant first; all 16 rewrite all 64 bits.
   void SetFromHex(const std::string& digits);
 
+  // A value that is a number in its own right (pasted, or worked out), given as a BitString of
+  // the current width: it fills all 64 bits, zero-extended when unsigned and sign-extended
+  // when signed, so that a wider width afterwards shows the same number. A text of the wrong
+  // length, or with a character other than 0 and 1, is taken as zero.
+  void SetWholeValue(const std::string& bits);
+
   // The captions of all 64 bit cells, hidden ones too, most significant first.
   std::string GetAllBits() const;
   // Writes all 64 bit cells, and every hexadecimal and octal cell, from such a text; the

@@ -53,6 +53,9 @@ TEST_P(CommandLineTest, AnswersWithoutTouchingTheDataFolder) {
                                       << error.toStdString();
   if (commandLineCase.ExitCode != 0) {
     EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+  } else {
+    // Not even a toolkit's warning about the missing display.
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
   }
   EXPECT_FALSE(QDir(dataFolder).exists()) << "the data folder was created";
 }
@@ -72,6 +75,71 @@ INSTANTIATE_TEST_SUITE_P(
                          {}},
         TCommandLineCase{"short_help", {"-h"}, true, 0, {"-v, --version"}, {}},
         TCommandLineCase{"unknown_option", {"--frobnicate"}, false, 1, {}, {"frobnicate"}},
-        TCommandLineCase{"argument", {"12345"}, false, 1, {}, {"unexpected argument '12345'"}}),
+        TCommandLineCase{"argument", {"12345"}, false, 1, {}, {"unexpected argument '12345'"}},
+        TCommandLineCase{
+            "help_names_eval", {"--help"}, true, 0, {"--eval <EXPR>", "--explain"}, {}},
+        TCommandLineCase{"eval",
+                         {"--eval", "200 + 100", "--width", "8"},
+                         true,
+                         0,
+                         {"0b0010 1100\n0x2C\n0o054\n44\n44\n"},
+                         {}},
+        TCommandLineCase{"eval_signed_on_a_value",
+                         {"--eval=x | 0x10", "--value", "0xE0", "--width", "8", "--signed"},
+                         true,
+                         0,
+                         {"0b1111 0000\n0xF0\n0o360\n240\n-16\n"},
+                         {}},
+        TCommandLineCase{
+            "eval_at_64_bits_by_default",
+            {"--eval", "-1"},
+            true,
+            0,
+            {"0xFFFFFFFFFFFFFFFF\n0o1777777777777777777777\n18446744073709551615\n-1\n"},
+            {}},
+        TCommandLineCase{
+            "eval_explained",
+            {"--eval", "5", "--width", "8", "--signed", "--explain", "dec"},
+            true,
+            0,
+            {"5\n5\n\n \n  Bit 0 = 1\n", "  Bit 2 = 4\n", "+ Bit 7 = 0 Sign bit\n  ---", "-\n  5\n"},
+            {}},
+        TCommandLineCase{"eval_explained_in_hex",
+                         {"--eval", "0xAB", "--width", "8", "--explain", "hex"},
+                         true,
+                         0,
+                         {"  Bits  3..0  1011 = B\n  Bits  7..4  1010 = A\n"},
+                         {}},
+        TCommandLineCase{"eval_reason",
+                         {"--eval", "7 / 0"},
+                         true,
+                         1,
+                         {},
+                         {"quorvel: division by zero at column 3\n"}},
+        TCommandLineCase{"eval_bad_width",
+                         {"--eval", "1", "--width", "12"},
+                         true,
+                         1,
+                         {},
+                         {"--width must be 4, 8, 16, 32 or 64"}},
+        TCommandLineCase{"eval_bad_value",
+                         {"--eval", "x", "--width", "8", "--value", "300"},
+                         true,
+                         1,
+                         {},
+                         {"quorvel: --value: "}},
+        TCommandLineCase{"eval_bad_base",
+                         {"--eval", "x", "--explain", "bin"},
+                         true,
+                         1,
+                         {},
+                         {"--explain takes hex, oct or dec"}},
+        TCommandLineCase{"eval_unknown_option", {"--eval", "x", "--frob"}, true, 1, {}, {"frob"}},
+        TCommandLineCase{"width_without_eval",
+                         {"--width", "8"},
+                         true,
+                         1,
+                         {},
+                         {"--width is only read with --eval"}}),
     [](const testing::TestParamInfo<TCommandLineCase>& info) { return info.param.Name; });
 }  // namespace

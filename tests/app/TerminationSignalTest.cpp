@@ -4,41 +4,54 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 #include <csignal>
 
 #include "ProgramHome.h"
+#include "ProgramRun.h"
 
 namespace {
 
-// A program stopped by a signal (the session ending, a terminal closing, Ctrl+C) ends as it
-// does by its window: it exits normally and saves its settings.
+constexpr int WaitMilliseconds = 30000;
+
+bool SettingsSaved(const TProgramHome& home) {
+  return QFileInfo(home.DataFolder() + QStringLiteral("/Quorvel/quorvel.ini")).isFile();
+}
+
+// A program stopped by a signal (the session ending, a terminal closing, Ctrl+C).
 TEST(TerminationSignalTest, ASignalEndsTheProgramAndItSavesItsSettings) {
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
     const TProgramHome home;
     ASSERT_TRUE(home.IsValid());
-    const QString dataFolder = home.DataFolder();
-    QProcessEnvironment environment = home.Environment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(QUORVEL_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(30000));
+    StartOffscreen(program, home.Environment());
     // The data folder is made while the window is built, before the event loop runs.
     QElapsedTimer waited;
     waited.start();
-    while (!QDir(dataFolder + QStringLiteral("/Quorvel")).exists() && waited.elapsed() < 30000)
+    while (!QDir(home.DataFolder() + QStringLiteral("/Quorvel")).exists() &&
+           waited.elapsed() < WaitMilliseconds)
       QThread::msleep(20);
-    ::kill(static_cast<pid_t>(program.processId()), signal);
-    ASSERT_TRUE(program.waitForFinished(30000));
-
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QFileInfo(dataFolder + QStringLiteral("/Quorvel/quorvel.ini")).isFile());
+    ExpectEndsBy(program, signal);
+    EXPECT_TRUE(SettingsSaved(home));
   }
+}
+
+// A box that waits for its OK does not keep a stopped program alive: the box closes, and the
+// program ends as its window's close ends it.
+TEST(TerminationSignalTest, ASignalDuringAWarningBoxEndsTheProgramWithItsFilesWritten) {
+  const TProgramHome home;
+  ASSERT_TRUE(home.IsValid());
+  // Notes that cannot be read: the start shows a warning box and waits for its OK.
+  const QString notes = home.DataFolder() + QStringLiteral("/Quorvel/notes");
+  ASSERT_TRUE(QDir().mkpath(notes));
+  QProcess program;
+  StartOffscreen(program, home.Environment());
+  // Time for the program to reach its box; a signal that comes before it ends it the same way.
+  QThread::msleep(3000);
+  ExpectEndsBy(program, SIGTERM);
+  EXPECT_TRUE(SettingsSaved(home));
+  EXPECT_TRUE(QFileInfo(notes).isDir());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fields/FieldValue.h"
-#include "number/MachineWord.h"
+#include "number/MachineBits.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class FieldSet : public ::testing::TestWithParam<TSetCase> {};
 
 TEST_P(FieldSet, ReplacesOnlyTheFieldsBitsOrSaysWhy) {
   const TSetCase& c = GetParam();
-  const std::string before = TMachineWord::ToBits(c.Before, c.Width);
+  const std::string before = BitTextOf(c.Before, c.Width);
   const TFieldSetting setting = TFieldValue::Set(before, c.Field, c.Typed);
   if (!c.Reason.empty()) {
     EXPECT_FALSE(setting.Fits);
@@ -40,9 +40,9 @@ TEST_P(FieldSet, ReplacesOnlyTheFieldsBitsOrSaysWhy) {
     return;
   }
   ASSERT_TRUE(setting.Fits) << setting.Reason;
-  EXPECT_EQ(setting.Bits, TMachineWord::ToBits(c.After, c.Width));
+  EXPECT_EQ(setting.Bits, BitTextOf(c.After, c.Width));
   EXPECT_EQ(TFieldValue::Of(setting.Bits, c.Field),
-            TFieldValue::Of(TMachineWord::ToBits(c.After, c.Width), c.Field));
+            TFieldValue::Of(BitTextOf(c.After, c.Width), c.Field));
 }
 
 const TField Mode = FieldOf("MODE", 6, 4, {{0, "off"}, {1, "slow"}, {2, "fast"}});
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FieldSet, ::testing::ValuesIn(SetCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FieldValue, ReadsTheFieldAsAnUnsignedNumberWithItsHexDigits) {
-  const std::string bits = TMachineWord::ToBits(0xF000000000000053ull, 64);
+  const std::string bits = BitTextOf(0xF000000000000053ull, 64);
   EXPECT_EQ(TFieldValue::Of(bits, Mode), 5u);
   EXPECT_EQ(TFieldValue::Of(bits, Low), 1u);
   EXPECT_EQ(TFieldValue::Of(bits, Top), 1u);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "MachineValue.h"
+#include "ScopedDefaultLocale.h"
+#include "number/Conversion.h"
 #include "number/PastedValue.h"
 
 namespace {
@@ -64,7 +66,7 @@ TEST(PastedValue, EveryNotation) {
       {"decimal", "165", 8, Unsigned, "10100101"},
       {"decimal with leading zeros", "007", 4, Unsigned, "0111"},
       {"decimal zero", "0", 8, Signed, Zeros8},
-      {"a leading zero does not make octal", "017", 8, Unsigned, "00010001"},
+      {"leading zeros of one digit", "0007", 4, Signed, "0111"},
       {"hex 0x", "0xa5", 8, Unsigned, "10100101"},
       {"hex 0X upper case", "0XA5", 8, Unsigned, "10100101"},
       {"hex mixed-case digits", "0xaBcD", 16, Unsigned, "1010101111001101"},
@@ -73,9 +75,17 @@ TEST(PastedValue, EveryNotation) {
       {"hex H suffix", "0A5H", 8, Unsigned, "10100101"},
       {"hex h suffix, digit first", "9h", 8, Unsigned, "00001001"},
       {"hex h reads before binary prefix", "0B1h", 8, Unsigned, "10110001"},
-      {"hex h needs a leading digit", "A5h", 8, Unsigned, Refused("\"A5h\" is not a number")},
+      {"hex h after a letter", "A5h", 8, Unsigned, "10100101"},
+      {"hex h lower case", "ffh", 8, Unsigned, "11111111"},
+      {"bare hex digits", "00E282AC", 32, Unsigned, "00000000111000101000001010101100"},
+      {"bare hex lower case", "ff", 8, Signed, "11111111"},
+      {"bare hex starting 0B", "0B1F", 16, Unsigned, "0000101100011111"},
+      {"decimal 0d", "0d255", 8, Unsigned, "11111111"},
+      {"decimal 0d keeps leading zeros decimal", "0d010", 8, Unsigned, "00001010"},
+      {"negative 0d", "-0d128", 8, Signed, "10000000"},
+      {"0D alone is hex", "0D", 4, Unsigned, "1101"},
       {"binary 0b", "0b10100101", 8, Unsigned, "10100101"},
-      {"binary 0B", "0B101", 4, Unsigned, "0101"},
+      {"binary 0b with C suffix", "0b101u", 4, Unsigned, "0101"},
       {"octal 0o", "0o245", 8, Unsigned, "10100101"},
       {"octal 0O", "0O7", 4, Unsigned, "0111"},
       {"pattern is not range-checked in signed mode", "0xFF", 8, Signed, "11111111"},
@@ -89,6 +99,7 @@ TEST(PastedValue, EveryNotation) {
 }
 
 TEST(PastedValue, SeparatorsAndBlanks) {
+  const TScopedDefaultLocale locale(QLocale::c());
   ExpectAll({
       {"decimal comma groups", "1,000", 16, Unsigned, "0000001111101000"},
       {"decimal space groups", "1 000", 16, Unsigned, "0000001111101000"},
@@ -120,8 +131,8 @@ TEST(PastedValue, SeparatorsAndBlanks) {
       {"locale spaces around", "\u202F42\u2009", 8, Unsigned, "00101010"},
       {"blanks around a pattern", "\t0x2A\n", 8, Unsigned, "00101010"},
       {"tab is no separator", "1\t000", 16, Unsigned, Refused("\"1 000\" is not a number")},
-      {"decimal point is no separator", "1.000", 16, Unsigned,
-       Refused("\"1.000\" is not a number")},
+      {"decimal point makes a fraction", "1.000", 16, Unsigned,
+       Refused("\"1.000\" is not an integer")},
   });
 }
 
@@ -170,16 +181,17 @@ TEST(PastedValue, NotANumber) {
   ExpectAll({
       {"empty", "", 8, Unsigned, Refused("The clipboard holds no number")},
       {"blanks only", " \t\r\n\u00A0", 8, Unsigned, Refused("The clipboard holds no number")},
-      {"word", "abc", 8, Unsigned, Refused("\"abc\" is not a number")},
-      {"quoted trimmed", "  abc \n", 8, Unsigned, Refused("\"abc\" is not a number")},
+      {"word", "xyz", 8, Unsigned, Refused("\"xyz\" is not a number")},
+      {"quoted trimmed", "  xyz \n", 8, Unsigned, Refused("\"xyz\" is not a number")},
+      {"0b is a prefix in lower case", "0b1F", 16, Unsigned, Refused("\"0b1F\" is not a number")},
+      {"0d is a prefix in lower case", "0dFF", 16, Unsigned, Refused("\"0dFF\" is not a number")},
       {"prefix only", "0x", 8, Unsigned, Refused("\"0x\" is not a number")},
       {"# only", "#", 8, Unsigned, Refused("\"#\" is not a number")},
       {"binary prefix only", "0b", 8, Unsigned, Refused("\"0b\" is not a number")},
       {"not a hex digit", "0xG", 8, Unsigned, Refused("\"0xG\" is not a number")},
       {"not a binary digit", "0b102", 8, Unsigned, Refused("\"0b102\" is not a number")},
       {"not an octal digit", "0o8", 8, Unsigned, Refused("\"0o8\" is not a number")},
-      {"hex letters without prefix", "FF", 8, Unsigned, Refused("\"FF\" is not a number")},
-      {"exponent", "1e3", 16, Unsigned, Refused("\"1e3\" is not a number")},
+      {"not a hex letter", "FG", 8, Unsigned, Refused("\"FG\" is not a number")},
       {"two numbers on two lines", "12\r\n34", 8, Unsigned, Refused("\"12 34\" is not a number")},
       {"Arabic-Indic digit", "\u0663", 8, Unsigned, Refused("\"\u0663\" is not a number")},
       {"fullwidth digit", "\uFF13", 8, Unsigned, Refused("\"\uFF13\" is not a number")},
@@ -229,8 +241,10 @@ TEST(PastedValue, VeryLongInput) {
        Refused("0x" + std::string(21, '7') + "\u2026 needs 399999 bits; the width is 64")},
       {"long octal", "0o" + digits, 64, Unsigned,
        Refused("0o" + std::string(21, '7') + "\u2026 needs 300000 bits; the width is 64")},
-      {"long zeros then a fitting decimal", std::string(100000, '0') + "255", 8, Unsigned,
-       "11111111"},
+      {"long zeros then digits", std::string(100000, '0') + "255", 8, Unsigned,
+       Refused(std::string(23, '0') +
+               "\u2026 could be hexadecimal, octal or decimal; write 0x\u2026, 0o\u2026 or "
+               "0d\u2026")},
       {"long zeros then a fitting pattern", "0x" + std::string(100000, '0') + "FF", 8, Unsigned,
        "11111111"},
       {"long garbage", std::string(100000, 'z'), 64, Unsigned,
@@ -256,6 +270,141 @@ TEST(PastedValue, SixtyFourBitEdges) {
       {"hex one bit too many", "0x1FFFFFFFFFFFFFFFF", 64, Unsigned,
        Refused("0x1FFFFFFFFFFFFFFFF needs 65 bits; the width is 64")},
   });
+}
+
+// Texts that more than one notation reads, each as a different number: refused, naming them.
+TEST(PastedValue, CouldBeEither) {
+  const std::string hexOctalDecimal =
+      " could be hexadecimal, octal or decimal; write 0x\u2026, 0o\u2026 or 0d\u2026";
+  ExpectAll({
+      {"copied octal", "00070501254", 32, Unsigned, Refused("00070501254" + hexOctalDecimal)},
+      {"C octal", "017", 8, Unsigned, Refused("017" + hexOctalDecimal)},
+      {"copied hex without letters", "0289", 16, Unsigned,
+       Refused("0289 could be hexadecimal or decimal; write 0x\u2026 or 0d\u2026")},
+      {"copied binary", "0010", 4, Unsigned,
+       Refused("0010 could be hexadecimal, octal, binary or decimal; write 0x\u2026, 0o\u2026, "
+               "0b\u2026 or 0d\u2026")},
+      {"grouped", "0_100", 16, Unsigned,
+       Refused("0_100 could be hexadecimal, octal, binary or decimal; write 0x\u2026, "
+               "0o\u2026, 0b\u2026 or 0d\u2026")},
+      {"signed: octal or decimal", "-010", 8, Signed,
+       Refused("-010 could be octal or decimal; write 0o\u2026 or 0d\u2026")},
+      {"signed with digits above 7", "-089", 8, Signed, "10100111"},
+      {"upper-case 0B", "0B101", 16, Unsigned,
+       Refused("0B101 could be hexadecimal or binary; write 0x\u2026 or 0b\u2026")},
+      {"upper-case 0D", "0D12", 16, Unsigned,
+       Refused("0D12 could be hexadecimal or decimal; write 0x\u2026 or 0d\u2026")},
+      {"exponent", "1e3", 16, Unsigned,
+       Refused("1e3 could be hexadecimal or a power of ten; write 0x\u2026 or its decimal "
+               "digits")},
+      {"exponent upper case", "12E5", 32, Unsigned,
+       Refused("12E5 could be hexadecimal or a power of ten; write 0x\u2026 or its decimal "
+               "digits")},
+      {"copied hex with a leading zero is no exponent", "01E3", 16, Unsigned, "0000000111100011"},
+      {"zeros only", "0000", 8, Unsigned, Zeros8},
+  });
+}
+
+// Plain digits are decimal, and the paste says so, as a hex or octal copy could read the same.
+TEST(PastedValue, PlainDigitsCarryANote) {
+  const std::string note =
+      " read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base";
+  struct TNoteCase {
+    const char* Text;
+    std::string Note;
+  } cases[] = {
+      {"25", "25" + note}, {"7", ""},     {"007", ""},  {"-25", ""},
+      {"25u", ""},         {"1,000", ""}, {"0x25", ""}, {"0d25", ""},
+  };
+  const TScopedDefaultLocale locale(QLocale::c());
+  for (const TNoteCase& c : cases) {
+    const TPastedValue value = TPastedValueReader::Read(c.Text, 16, true);
+    EXPECT_TRUE(value.Fits) << c.Text;
+    EXPECT_EQ(value.Note, c.Note) << c.Text;
+  }
+}
+
+// A '.' or ',' is a group separator only where the locale says so, and only before three
+// digits; anywhere else it marks a fraction, which is refused, never read without the mark.
+TEST(PastedValue, LocaleSeparatorsAndFractions) {
+  const std::string thousand = "0000010011010010";
+  const auto notAnInteger = [](const std::string& text) {
+    return Refused("\"" + text + "\" is not an integer");
+  };
+  struct TLocaleCase {
+    const char* Name;
+    QLocale Locale;
+    std::vector<TPasteCase> Cases;
+  } locales[] = {
+      {"C",
+       QLocale::c(),
+       {{"comma groups", "1,234", 16, Unsigned, thousand},
+        {"point is a fraction", "1.234", 16, Unsigned, notAnInteger("1.234")},
+        {"comma fraction", "12,5", 16, Unsigned, notAnInteger("12,5")},
+        {"point fraction", "12.5", 16, Unsigned, notAnInteger("12.5")}}},
+      {"en_US",
+       QLocale(QLocale::English, QLocale::UnitedStates),
+       {{"comma groups", "1,234", 16, Unsigned, thousand},
+        {"negative groups", "-1,234", 16, Signed, "1111101100101110"},
+        {"groups of two are a fraction", "1,23", 16, Unsigned, notAnInteger("1,23")},
+        {"comma fraction", "12,5", 16, Unsigned, notAnInteger("12,5")},
+        {"point fraction", "12.5", 16, Unsigned, notAnInteger("12.5")},
+        {"grouped fraction", "1,234.5", 16, Unsigned, notAnInteger("1,234.5")},
+        {"point after groups is not a group", "1.234", 16, Unsigned, notAnInteger("1.234")}}},
+      {"de_DE",
+       QLocale(QLocale::German, QLocale::Germany),
+       {{"point groups", "1.234", 16, Unsigned, thousand},
+        {"point groups twice", "1.234.567", 32, Unsigned, "00000000000100101101011010000111"},
+        {"comma fraction", "12,5", 16, Unsigned, notAnInteger("12,5")},
+        {"point fraction", "12.5", 16, Unsigned, notAnInteger("12.5")},
+        {"grouped fraction", "1.234,5", 16, Unsigned, notAnInteger("1.234,5")},
+        {"comma is no group", "1,234", 16, Unsigned, notAnInteger("1,234")},
+        {"space still groups", "1 234", 16, Unsigned, thousand},
+        {"point does not group hex", "0x1.234", 16, Unsigned,
+         Refused("\"0x1.234\" is not a number")}}},
+  };
+  for (const TLocaleCase& locale : locales) {
+    SCOPED_TRACE(locale.Name);
+    const TScopedDefaultLocale scoped(locale.Locale);
+    ExpectAll(locale.Cases);
+  }
+}
+
+// What each copy command puts on the clipboard reads back to the value it was copied from: the
+// notation of the private format always, and the plain text either to the same value, or to a
+// value with a note saying it was read as decimal, or not at all; never silently to another.
+TEST(PastedValue, CopiesPasteBack) {
+  const TScopedDefaultLocale locale(QLocale::c());
+  std::mt19937_64 random(0xc0b1e5u);
+  for (const int w : {4, 8, 16, 32, 64}) {
+    for (const bool isSigned : {Unsigned, Signed}) {
+      for (int i = 0; i < 400; ++i) {
+        std::uint64_t value = random();
+        if (i % 2 == 1) value >>= random() % 64;
+        const std::string bits = BitsOf(value, w);
+        const std::string decimal =
+            isSigned ? TConversion::BinToSignedDec(bits) : TConversion::BinToUnsignedDec(bits);
+        const struct {
+          int Base;
+          std::string Digits;
+        } copies[] = {{2, bits},
+                      {16, TConversion::BinToHex(bits)},
+                      {8, TConversion::BinToOct(bits)},
+                      {10, decimal}};
+        for (const auto& copy : copies) {
+          const std::string notation = TPastedValueReader::NotationOf(copy.Base, copy.Digits);
+          const TPastedValue fromNotation = TPastedValueReader::Read(notation, w, isSigned);
+          ASSERT_EQ(OutcomeOf(fromNotation), bits) << notation << " at " << w;
+          EXPECT_EQ(fromNotation.Note, "") << notation;
+          const TPastedValue fromText = TPastedValueReader::Read(copy.Digits, w, isSigned);
+          if (fromText.Fits && fromText.Note.empty()) {
+            ASSERT_EQ(fromText.Bits, bits)
+                << copy.Digits << " at " << w << " in base " << copy.Base;
+          }
+        }
+      }
+    }
+  }
 }
 
 // The edges of every width and sign mode, built from the machine's arithmetic.
@@ -309,6 +458,7 @@ TEST_P(PastedValueAtWidth, RangeAndPatternEdges) {
 
 // Random values printed as C's printf and Qt's locales print them read back to the same bits.
 TEST_P(PastedValueAtWidth, ReadsWhatPrintfAndLocalesPrint) {
+  const TScopedDefaultLocale locale(QLocale::c());
   const int w = Width();
   const std::uint64_t mask = w == 64 ? ~0ULL : (1ULL << w) - 1;
   const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -263,8 +263,62 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypeCase{"EightIsNoOctalDigit", 64, "Oct0", '8', TDigitKey::NotADigit, "1"},
                       TTypeCase{"LetterIsNoOctalDigit", 64, "Oct0", 'a', TDigitKey::NotADigit, "1"},
                       TTypeCase{"NoHexDigit", 64, "Hex0", 'g', TDigitKey::NotADigit, "1"},
-                      TTypeCase{"BitCellTakesNoDigit", 64, "Bit0", '0', TDigitKey::NotADigit, "1"}),
+                      TTypeCase{"BitCellTakesNoTwo", 64, "Bit0", '2', TDigitKey::NotADigit, "1"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Typing is a hex editor's overwrite mode: each digit sets its cell and the focus moves to the
+// next lower enabled cell, so a number is typed as it is written; it stays on the lowest cell.
+TEST_F(CellKeyboardTest, TypedDigitsFillTheCellsFromTheTop) {
+  struct TEntryCase {
+    const char* Name;
+    int Width;
+    const char* FirstCell;
+    std::string Keys;
+    std::uint64_t Value;
+    const char* LastFocused;
+  } cases[] = {
+      {"hexadecimal", 32, "Hex7", "DEADBEEF", 0xDEADBEEF, "Hex0"},
+      {"hexadecimal lower case", 16, "hex3", "beef", 0xBEEF, "Hex0"},
+      {"octal from the cut top cell", 16, "Oct5", "177777", 0xFFFF, "Oct0"},
+      {"bits", 8, "Bit7", "10100101", 0xA5, "Bit0"},
+      {"bits across the two rows", 64, "Bit33", "1111", 0x3C0000000, "Bit29"},
+      {"a refused digit keeps the focus", 8, "Oct2", "4", 0, "Oct2"},
+  };
+  for (const TEntryCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Use(c.Width);
+    SetValue(0);
+    keys.FocusIn(Cell(c.FirstCell));
+    for (const char key : c.Keys) {
+      auto* focused = dynamic_cast<TMaStaticText*>(h.Form.ActiveControl());
+      ASSERT_NE(focused, nullptr);
+      keys.TypeDigit(*focused, key);
+      // The window moves its focus as the model asks, and tells the cells.
+      auto* next = dynamic_cast<TMaStaticText*>(h.Form.ActiveControl());
+      ASSERT_NE(next, nullptr);
+      if (next == focused) continue;
+      keys.FocusOut(*focused);
+      keys.FocusIn(*next);
+    }
+    EXPECT_EQ(h.Form.EditDec.Text(), std::to_string(c.Value));
+    EXPECT_EQ(h.Form.ActiveControl()->Name(), c.LastFocused);
+    keys.FocusOut(Cell(c.LastFocused));
+  }
+}
+
+// Backspace moves the focus up one cell and changes nothing; the top cell keeps it.
+TEST_F(CellKeyboardTest, BackspaceMovesUpOneCell) {
+  Use(8);
+  SetValue(0x5A);
+  keys.FocusIn(h.Form.Hex(0));
+  keys.StepBack(h.Form.Hex(0));
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.Hex(1));
+  keys.StepBack(h.Form.Hex(1));
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.Hex(1));
+  keys.StepBack(h.Form.Bit(0));
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.Bit(1));
+  EXPECT_EQ(h.Form.EditDec.Text(), "90");
+}
 
 // Keys that arrive while the window closes find the panels gone and change nothing.
 TEST_F(CellKeyboardTest, KeysAfterTheCloseDoNothing) {

@@ -23,7 +23,13 @@ const TDecodeCase DecodeCases[] = {
     {"UTF-8 that Windows-1252 would read otherwise", Hex("C3 A9"), QString::fromUtf8("é")},
     {"Windows-1252", "Gr" + Hex("FC DF") + "e " + Hex("80"), QString::fromUtf8("Grüße €")},
     {"UTF-8 cut in a sequence", "caf" + Hex("C3"), QString::fromUtf8("cafÃ")},
-    {"UTF-8 and one stray byte", Hex("C3 A9 20 99"), QString::fromUtf8("Ã© ™")},
+    {"UTF-8 and one stray byte", Hex("C3 A9 20 99"), QString::fromUtf8("é ™")},
+    {"stray bytes between UTF-8 sequences",
+     "na" + Hex("C3 AF") + "ve " + Hex("97 E2 80 94 E9 20 E6 97 A5 E6 9C AC"),
+     QString::fromUtf8("naïve ——é 日本")},
+    {"a sequence cut short by the next one", Hex("E6 97 E6 97 A5"), QString::fromUtf8("æ—日")},
+    {"largest code point and one above", Hex("F4 8F BF BF F4 90 80 80"),
+     QString::fromUcs4(U"\U0010FFFF") + QString::fromUtf8("ô\u0090€€")},
     {"overlong UTF-8", Hex("C0 AF"), QString::fromUtf8("À¯")},
     {"UTF-8 of a surrogate", Hex("ED A0 80"), QString::fromUtf8("í\u00A0€")},
     {"lone continuation byte", Hex("85") + "abc", QString::fromUtf8("…abc")},
@@ -34,7 +40,7 @@ const TDecodeCase DecodeCases[] = {
     {"NUL", Hex("61 00 62"), QString::fromUtf16(u"a\u0000b", 3)},
 };
 
-TEST(EightBitText, DecodesUtf8AndFallsBackToWindows1252) {
+TEST(EightBitText, DecodesUtf8AndFallsBackToWindows1252ByteByByte) {
   for (const TDecodeCase& row : DecodeCases)
     EXPECT_EQ(TEightBitText::Decode(row.Bytes), row.Text) << row.Name;
 }

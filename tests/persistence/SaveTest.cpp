@@ -116,7 +116,7 @@ TEST_F(Save, ThatFailsHalfwayLeavesTheOldFilesWhole) {
   EXPECT_EQ(ReadFile("quorvel.ini"), oldSettings);
   EXPECT_EQ(ReadFile("notes"), oldNotes);
   EXPECT_EQ(QDir(DataPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            (QStringList{"notes", "quorvel.ini"}))
+            (QStringList{"notes", "quorvel.conf", "quorvel.ini"}))
       << "no partial file is left behind";
 }
 

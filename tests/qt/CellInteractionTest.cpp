@@ -146,6 +146,26 @@ TEST_F(CellInteractionTest, PopupMenuShowsTheModelsCaptionsAndOnlyItsEnabledItem
   EXPECT_EQ(Shown("Oct2"), "0");
 }
 
+// The menu marks the digit the cell shows, and the keyboard starts there.
+TEST_F(CellInteractionTest, PopupMenuMarksTheShownDigit) {
+  SetWidth(16);
+  SetBits("0000000001110000");
+  QStringList checked;
+  QString active;
+  WhenPopupShows([&](QWidget& popup) {
+    if (auto* menu = qobject_cast<QMenu*>(&popup)) {
+      for (QAction* action : menu->actions())
+        if (action->isChecked()) checked << action->text();
+      if (menu->activeAction() != nullptr) active = menu->activeAction()->text();
+    }
+    QTest::keyClick(&popup, Qt::Key_Escape);
+  });
+  Click("Hex1", Qt::RightButton);
+  EXPECT_EQ(checked, QStringList{"7"});
+  EXPECT_EQ(active, "7");
+  EXPECT_EQ(Shown("Hex1"), "7");
+}
+
 TEST_F(CellInteractionTest, DismissedPopupMenuEndsTheHover) {
   SetWidth(16);
   SetBits("0000000001110000");

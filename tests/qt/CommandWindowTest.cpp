@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "ProgramFixture.h"
+#include "number/UnitUtils.h"
 #include "qt/MainWindow.h"
 #include "shell/UnitMain.h"
 
@@ -144,6 +146,51 @@ TEST_F(CommandWindowTest, FontDialogsOfferTheRightFontsAndCancelKeepsTheFont) {
     Action(item).trigger();
     EXPECT_TRUE(seen);
     EXPECT_EQ(output ? Form().MemoOut.Font() : Form().MemoNotes.Font(), before);
+  }
+}
+
+// Beside the font's effects the dialog offers its colour: the basic colours, and the one the
+// font has. The chosen colour is the memo's and is saved with its font.
+TEST_F(CommandWindowTest, FontDialogsOfferTheColour) {
+  for (const char* item : {"mmOutputFont", "mmNotesFont"}) {
+    SCOPED_TRACE(item);
+    const bool output = std::string(item) == "mmOutputFont";
+    const auto font = [&] { return output ? Form().MemoOut.Font() : Form().MemoNotes.Font(); };
+    const auto setFont = [&](const TFont& chosen) {
+      output ? Form().MemoOut.SetFont(chosen) : Form().MemoNotes.SetFont(chosen);
+    };
+    QStringList offered;
+    WhenModalShows([&](QWidget& modal) {
+      auto* colours = modal.findChild<QComboBox*>(QStringLiteral("FontColour"));
+      ASSERT_NE(colours, nullptr);
+      EXPECT_TRUE(colours->isVisible());
+      for (int index = 0; index < colours->count(); ++index) offered << colours->itemText(index);
+      EXPECT_EQ(colours->currentText(), QStringLiteral("Window Text"));
+      colours->setCurrentIndex(colours->findText(QStringLiteral("Maroon")));
+      qobject_cast<QDialog*>(&modal)->accept();
+    });
+    Action(item).trigger();
+    EXPECT_EQ(offered.size(), 17);
+    for (const char* basic : {"Black", "Navy", "Fuchsia", "Aqua", "White"})
+      EXPECT_TRUE(offered.contains(QLatin1String(basic))) << basic;
+    EXPECT_EQ(font().Color, 0x00000080u);
+    EXPECT_EQ(Widget(output ? "MemoOut" : "MemoNotes").palette().color(QPalette::Text),
+              QColor(128, 0, 0));
+    EXPECT_NE(TUtils::FontToText(font()).find("[clMaroon]"), std::string::npos);
+
+    // A colour outside the list is offered as it is, and kept when the dialog is confirmed.
+    TFont odd = font();
+    odd.Color = 0x00123456;
+    setFont(odd);
+    WhenModalShows([&](QWidget& modal) {
+      auto* colours = modal.findChild<QComboBox*>(QStringLiteral("FontColour"));
+      ASSERT_NE(colours, nullptr);
+      EXPECT_EQ(colours->count(), 18);
+      EXPECT_EQ(colours->currentText(), QStringLiteral("#00123456"));
+      qobject_cast<QDialog*>(&modal)->accept();
+    });
+    Action(item).trigger();
+    EXPECT_EQ(font().Color, 0x00123456u);
   }
 }
 

@@ -82,7 +82,7 @@ class HelpViewerTest : public ::testing::Test {
 TEST_F(HelpViewerTest, ShowsThePageInAWindowOfItsOwnThatLeavesTheProgramUsable) {
   EXPECT_TRUE(Viewer.isVisible());
   EXPECT_FALSE(Viewer.isModal());
-  EXPECT_EQ(Viewer.windowTitle(), "Quorvel Help");
+  EXPECT_EQ(Viewer.windowTitle(), "Help — Quorvel") << "shown as written, the name not doubled";
   EXPECT_TRUE(PageOf(Viewer).toPlainText().contains("Welcome page"));
   EXPECT_GE(Viewer.width(), 600);
   EXPECT_GE(Viewer.height(), 400);

@@ -33,10 +33,13 @@ class KeyboardWindowTest : public TProgramFixture {
     ASSERT_NE(widget, nullptr);
     QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
   }
+  // Each key goes to the widget that holds the focus when it is typed.
   void Type(const char* keys) {
-    QWidget* widget = QApplication::focusWidget();
-    ASSERT_NE(widget, nullptr);
-    QTest::keyClicks(widget, QString::fromLatin1(keys));
+    for (const char* key = keys; *key != '\0'; ++key) {
+      QWidget* widget = QApplication::focusWidget();
+      ASSERT_NE(widget, nullptr);
+      QTest::keyClick(widget, *key);
+    }
   }
   // Tabs on until the focus reaches the named widget; fails after a round of the window.
   void TabTo(const char* name) {
@@ -85,10 +88,7 @@ TEST_F(KeyboardWindowTest, TabStopsFollowTheWidthCommands) {
 TEST_F(KeyboardWindowTest, SetsAValueWithTheKeyboardAlone) {
   TabTo("hex3");
   EXPECT_TRUE(Paints(Cell("hex3"), QApplication::palette().color(QPalette::Highlight)));
-  for (const char* digit : {"B", "E", "E", "F"}) {
-    Type(digit);
-    Key(Qt::Key_Right);
-  }
+  Type("BEEF");
   EXPECT_EQ(Focused(), "Hex0");
   EXPECT_EQ(Shown("PanelHexValue"), "F = 15");
   EXPECT_EQ(Shown("EditDec"), QString::number(0xBEEF));
@@ -105,6 +105,27 @@ TEST_F(KeyboardWindowTest, SetsAValueWithTheKeyboardAlone) {
   TabTo("EditDec");
   EXPECT_EQ(Shown("EditDec"), QString::number(0xBEEE));
   EXPECT_EQ(Shown("PanelBitValue"), "");
+}
+
+// Digits typed on a panel's top cell fill the cells downwards, as a hex editor's overwrite
+// mode does; Backspace goes back up one cell without changing anything.
+TEST_F(KeyboardWindowTest, TypesAWholeNumberFromTheTopCell) {
+  Window().findChild<QAction*>(QStringLiteral("mm32BitWidth"))->trigger();
+  TabTo("Bit31");
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "Hex7");
+  Type("deadbeef");
+  EXPECT_EQ(Shown("EditDec"), QString::number(0xDEADBEEFu));
+  EXPECT_EQ(Focused(), "Hex0");
+  Key(Qt::Key_Backspace);
+  EXPECT_EQ(Focused(), "Hex1");
+  EXPECT_EQ(Shown("Hex1"), "E");
+
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focused(), "Oct10");
+  Type("01234567012");
+  EXPECT_EQ(Shown("EditDec"), QString::number(01234567012u));
+  EXPECT_EQ(Focused(), "Oct0");
 }
 
 // Shift+Space steps down by the key's own Shift; a digit above the cell's largest is refused;

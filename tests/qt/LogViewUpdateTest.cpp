@@ -166,17 +166,17 @@ TEST_F(LogViewUpdateTest, TheScreenShowsTheCaretAndNoDroppedSelectionAfterComman
     ASSERT_TRUE(Log().hasFocus());
     for (const int top : {0, 30}) {
       Log().verticalScrollBar()->setValue(top);
-      for (const auto& [key, name] : {std::pair{Qt::Key_Up, "increment"},
-                                      std::pair{Qt::Key_Left, "shift left"},
-                                      std::pair{Qt::Key_Down, "decrement"}}) {
+      for (const auto& [key, name] :
+           {std::pair{Qt::Key_Up, "increment"}, std::pair{Qt::Key_Left, "shift left"},
+            std::pair{Qt::Key_Down, "decrement"}}) {
         for (const int selected : {2, 0}) {
           // Placed in the lines the view shows, where the writer's scrolling may leave them.
           QTextCursor placed = Log().cursorForPosition(QPoint(1, 20));
           placed.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, selected);
           Log().setTextCursor(placed);
-          const std::string step = std::string(output.Name) + ", top line " +
-                                   std::to_string(top) + ", " + std::to_string(selected) +
-                                   " lines selected, then " + name;
+          const std::string step = std::string(output.Name) + ", top line " + std::to_string(top) +
+                                   ", " + std::to_string(selected) + " lines selected, then " +
+                                   name;
           ExpectScreenShowsTheLines(Log(), step + " (before)");
           QTest::keyClick(&Log(), key, Qt::AltModifier);
           ExpectScreenShowsTheLines(Log(), step);
@@ -241,6 +241,30 @@ TEST_F(LogViewUpdateTest, DigitLogsScrollAsWritingLineByLineDid) {
         reference.SetLine(line, log.GetLine(line));
       EXPECT_EQ(Standing(Log()), Standing(referenceView)) << output.Name << ", top line " << top;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A width change lays the decimal log out anew, and the new log shows its first line, however
+// far the old one was scrolled; choosing the same width again starts it afresh too.
+TEST_F(LogViewUpdateTest, ADecimalRebuildShowsTheFirstLine) {
+  Window().resize(Window().width(), Window().ClientHeight());
+  Form().mmOutputDec.Click();
+  for (const auto& [from, to] : {std::pair{64, 32}, std::pair{32, 32}, std::pair{64, 8}}) {
+    SCOPED_TRACE(std::to_string(from) + " to " + std::to_string(to));
+    SetWidth(from);
+    QApplication::processEvents();
+    Log().verticalScrollBar()->setValue(Log().verticalScrollBar()->maximum());
+    Log().horizontalScrollBar()->setValue(Log().horizontalScrollBar()->maximum());
+    ASSERT_GT(Log().verticalScrollBar()->value(), 0);
+    SetWidth(to);
+    QApplication::processEvents();
+    EXPECT_EQ(Log().cursorForPosition(QPoint(0, 0)).blockNumber(), 0);
+    EXPECT_EQ(Log().verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Log().horizontalScrollBar()->value(), 0);
   }
 }
 

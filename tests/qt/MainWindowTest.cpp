@@ -98,25 +98,51 @@ TEST_F(MainWindowTest, CellsSitInOrderInsideTheirPanels) {
   }
 }
 
-TEST_F(MainWindowTest, WideningGrowsOnlyThePagesAndTheHeightStaysFixed) {
+TEST_F(MainWindowTest, WideningGrowsOnlyThePages) {
   // The client area of a window 700 wide at least, whose frame has a 4-pixel border.
   const int height = Window().ClientHeight();
   EXPECT_EQ(Window().minimumWidth(), 692);
   EXPECT_EQ(Window().minimumHeight(), height);
-  EXPECT_EQ(Window().maximumHeight(), height);
   QWidget& digits = Widget("PanelDigitsMain");
   QWidget& pages = Widget("PageControlMemo");
-  Window().resize(600, height);
+  Window().resize(600, height - 100);
   QApplication::processEvents();
   EXPECT_EQ(Window().width(), 692);
+  EXPECT_EQ(Window().height(), height) << "never lower than the digit panels need";
   EXPECT_EQ(pages.width(), 260);
 
-  Window().resize(892, height + 100);
+  Window().resize(892, height);
   QApplication::processEvents();
-  EXPECT_EQ(Window().height(), height);
   EXPECT_EQ(digits.width(), 424);
   EXPECT_EQ(pages.width(), 460);
   EXPECT_EQ(Widget("Bit63").mapTo(&digits, QPoint()), QPoint(8, 38));
+}
+
+// The log and the notes take all the extra height; the digit panels stay where they are, and
+// the height is there again at the next start.
+TEST_F(MainWindowTest, GrowingTallerGivesTheLogTheHeightAndItIsKept) {
+  const int height = Window().ClientHeight();
+  EXPECT_EQ(Window().height(), height) << "a first start opens at the least height";
+  Form().PageControlMemo.SetActivePageIndex(1);
+  QApplication::processEvents();
+  const int notesHeight = Widget("MemoNotes").height();
+  Form().PageControlMemo.SetActivePageIndex(0);
+  QApplication::processEvents();
+  const int logHeight = Widget("MemoOut").height();
+  const QPoint bitsPlace = Widget("Bit0").mapTo(&Window(), QPoint());
+  Window().resize(Window().width(), height + 250);
+  QApplication::processEvents();
+  EXPECT_EQ(Window().height(), height + 250);
+  EXPECT_EQ(Widget("MemoOut").height(), logHeight + 250);
+  EXPECT_EQ(Widget("Bit0").mapTo(&Window(), QPoint()), bitsPlace);
+  Form().PageControlMemo.SetActivePageIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(Widget("MemoNotes").height(), notesHeight + 250);
+  Form().PageControlMemo.SetActivePageIndex(0);
+
+  RestartProgram();
+  EXPECT_EQ(Window().height(), height + 250);
+  EXPECT_EQ(Widget("MemoOut").height(), logHeight + 250);
 }
 
 TEST_F(MainWindowTest, MenuChecksFollowTheModelNotQtsToggling) {
@@ -147,10 +173,11 @@ TEST_F(MainWindowTest, MenuCaptionsAndShortcutsAreTheModels) {
   auto* signedItem = Window().menuBar()->findChild<QAction*>("mmSignedNumber");
   auto* donate = Window().menuBar()->findChild<QAction*>("mmDonate");
   ASSERT_TRUE(clear && signedItem && donate);
-  EXPECT_EQ(clear->text(), "Clear Bits");
+  // The captions as written, with their menu letters marked.
+  EXPECT_EQ(clear->text(), "&Clear Bits");
   EXPECT_EQ(clear->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(signedItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-  EXPECT_EQ(donate->text(), "Buy Me a Beer!");
+  EXPECT_EQ(donate->text(), "&Buy Me a Beer!");
 }
 
 TEST_F(MainWindowTest, FailureInAHandlerIsShownAndTheProgramGoesOn) {

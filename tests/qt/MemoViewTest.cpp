@@ -137,7 +137,9 @@ TEST_F(MemoViewScrollTest, ScrollsTheCaretIntoViewWhenAsked) {
   EXPECT_FALSE(Visible(80));
 }
 
-TEST_F(MemoViewScrollTest, KeepsTheScrollPositionWhenTheContentChanges) {
+// Lines rewritten in place keep the scroll position; a text written after a clear is a new
+// one, shown from its first line.
+TEST_F(MemoViewScrollTest, KeepsTheScrollPositionUntilTheMemoIsCleared) {
   View.verticalScrollBar()->setValue(40);
   Memo.BeginUpdate();
   Memo.SetLine(3, "  three");
@@ -149,7 +151,7 @@ TEST_F(MemoViewScrollTest, KeepsTheScrollPositionWhenTheContentChanges) {
   Memo.Clear();
   for (int line = 1; line < 120; ++line) Memo.AppendLine("  again " + std::to_string(line));
   Memo.EndUpdate();
-  EXPECT_EQ(View.verticalScrollBar()->value(), 40);
+  EXPECT_EQ(View.verticalScrollBar()->value(), 0);
   EXPECT_EQ(View.document()->findBlockByNumber(40).text(), "  again 40");
 }
 

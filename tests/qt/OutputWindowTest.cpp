@@ -96,7 +96,7 @@ TEST_F(OutputWindowTest, HoveredCellMarksItsLineInTheLog) {
 // notes whether the status pane, as painted then, was red.
 class TWaitWatchingPlatform : public TQtPlatform {
  public:
-  QString ApplicationDataFolder() override { return Folder.path(); }
+  QStringList ApplicationDataFolders() override { return {Folder.path()}; }
   void Sleep(int milliseconds) override {
     Waits.push_back(milliseconds);
     PaneRedAtWait.push_back(StatusPane != nullptr &&

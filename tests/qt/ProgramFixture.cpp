@@ -35,6 +35,10 @@ TProgramFixture::TProgramFixture()
     : SavedDataHome_(qgetenv(DataHomeVariable)),
       HadDataHome_(qEnvironmentVariableIsSet(DataHomeVariable)) {
   qputenv(DataHomeVariable, DataHome_.path().toLocal8Bit());
+  StartProgram();
+}
+
+void TProgramFixture::StartProgram() {
   auto platform = std::make_unique<TShiftPlatform>();
   Platform = platform.get();
   Program_ = std::make_unique<TQtProgram>(std::move(platform));
@@ -57,6 +61,11 @@ TProgramFixture::~TProgramFixture() {
 }
 
 void TProgramFixture::EndProgram() { Program_.reset(); }
+
+void TProgramFixture::RestartProgram() {
+  EndProgram();
+  StartProgram();
+}
 
 QString TProgramFixture::DataFolder() const {
   return DataHome_.path() + QStringLiteral("/Quorvel/");

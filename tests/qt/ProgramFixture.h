@@ -39,6 +39,8 @@ class TProgramFixture : public ::testing::Test {
   TMainWindow& Window();
   // Ends the program as the end of its event loop does, without closing the window first.
   void EndProgram();
+  // Ends the program as above and starts it again on the same data folder.
+  void RestartProgram();
   // The program's data folder, with its trailing separator.
   QString DataFolder() const;
   // The widget of a named control; fails the test when there is none.
@@ -66,6 +68,7 @@ class TProgramFixture : public ::testing::Test {
   TShiftPlatform* Platform = nullptr;
 
  private:
+  void StartProgram();
   QPoint CentreOf(const char* name);
 
   QByteArray SavedDataHome_;

@@ -14,6 +14,7 @@
 
 #include "ProgramFixture.h"
 #include "qt/MainWindow.h"
+#include "qt/QtColors.h"
 #include "qt/QtProgram.h"
 #include "shell/UnitMain.h"
 
@@ -61,6 +62,50 @@ TEST_F(ValueFeaturesWindowTest, PasteValueSetsTheNumberWhereverTheFocusIs) {
   EXPECT_EQ(Shown("EditDec"), "42") << "the box pastes text, and 420x10 is no number";
 }
 
+// Copy > Decimal selects the whole number in the box, so the next digit typed replaces it.
+TEST_F(ValueFeaturesWindowTest, CopyDecimalLeavesTheNumberSelected) {
+  auto& edit = dynamic_cast<QLineEdit&>(Widget("EditDec"));
+  edit.setFocus();
+  edit.selectAll();
+  QTest::keyClicks(&edit, QStringLiteral("255"));
+  ASSERT_EQ(Shown("EditDec"), "255");
+  edit.setCursorPosition(1);
+  Window().findChild<QAction*>(QStringLiteral("mmCopyDecimal"))->trigger();
+  EXPECT_EQ(edit.selectedText(), QStringLiteral("255"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("255"));
+  QTest::keyClicks(&edit, QStringLiteral("7"));
+  EXPECT_EQ(Shown("EditDec"), "7");
+}
+
+// A refused paste turns the status pane red with its reason at once, and the window goes on
+// answering: a click while the pane is red is applied at once.
+TEST_F(ValueFeaturesWindowTest, ARefusedPasteDoesNotHoldTheWindow) {
+  QWidget& pane = Widget("StatusPaneMain");
+  QGuiApplication::clipboard()->setText(QStringLiteral("0x1FF"));
+  KeyOn("EditDec", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Paints(pane, ToQColor(clRed)));
+  EXPECT_EQ(Form().StatusPaneMain.Caption(), "  0x1FF needs 9 bits; the width is 8");
+  const QString before = Shown("Bit0");
+  Click("Bit0");
+  EXPECT_NE(Shown("Bit0"), before);
+  EXPECT_TRUE(Paints(pane, ToQColor(clRed))) << "the click came while the pane was red";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Paints(pane, ToQColor(clRed)); }, 3000));
+}
+
+// A copy in each base pastes back through the system clipboard to the same value, though
+// the plain text of most of them would read as another number or none.
+TEST_F(ValueFeaturesWindowTest, EveryCopyPastesBackThroughTheClipboard) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("0xA5"));
+  KeyOn("EditDec", Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  for (const char* copy : {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal"}) {
+    Window().findChild<QAction*>(QString::fromLatin1(copy))->trigger();
+    Window().findChild<QAction*>(QStringLiteral("mmClearAllBits"))->trigger();
+    EXPECT_EQ(Shown("EditDec"), "0") << copy;
+    KeyOn("Bit0", Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Shown("EditDec"), "165") << copy;
+  }
+}
+
 TEST_F(ValueFeaturesWindowTest, UndoBringsThePreviousValueBackInEveryView) {
   Click("Bit7");
   ASSERT_EQ(Shown("EditDec"), "127");
@@ -104,7 +149,7 @@ TEST_F(ValueFeaturesWindowTest, TheReadingsPageFollowsTheValue) {
 // as painted then, was red.
 class TWaitWatchingPlatform : public TQtPlatform {
  public:
-  QString ApplicationDataFolder() override { return Folder.path(); }
+  QStringList ApplicationDataFolders() override { return {Folder.path()}; }
   void Sleep(int) override {
     PaneRedAtWait.push_back(StatusPane != nullptr &&
                             TProgramFixture::Paints(*StatusPane, QColor(Qt::red)));
@@ -115,7 +160,9 @@ class TWaitWatchingPlatform : public TQtPlatform {
   std::vector<bool> PaneRedAtWait;
 };
 
-TEST(ValueFeaturesFlash, APasteThatDoesNotFitFlashesAndSaysWhy) {
+// The refusal paints the pane red at once and never waits: the decimal box's own flash is the
+// only wait of the window.
+TEST(ValueFeaturesFlash, APasteThatDoesNotFitTurnsThePaneRedWithoutWaiting) {
   auto owned = std::make_unique<TWaitWatchingPlatform>();
   TWaitWatchingPlatform& platform = *owned;
   TQtProgram program(std::move(owned));
@@ -124,7 +171,8 @@ TEST(ValueFeaturesFlash, APasteThatDoesNotFitFlashesAndSaysWhy) {
   ASSERT_NE(platform.StatusPane, nullptr);
   QGuiApplication::clipboard()->setText(QStringLiteral("0x1FF"));
   program.Window().findChild<QAction*>("mmPasteValue")->trigger();
-  EXPECT_EQ(platform.PaneRedAtWait, std::vector<bool>{true});
+  EXPECT_TRUE(platform.PaneRedAtWait.empty());
+  EXPECT_TRUE(TProgramFixture::Paints(*platform.StatusPane, QColor(Qt::red)));
   EXPECT_EQ(program.Window().findChild<QLineEdit*>("EditDec")->text(), "255");
   EXPECT_EQ(program.Form().StatusPaneMain.Caption(), "  0x1FF needs 9 bits; the width is 8");
 }

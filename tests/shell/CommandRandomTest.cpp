@@ -61,6 +61,14 @@ struct TReference {
     if (History.size() > 256) History.erase(History.begin());
     Current = History.size() - 1;
   }
+  // A pasted value fills all 64 bits, zero- or sign-extended, and every cell shows it.
+  void SetWholeValue(std::uint64_t value) {
+    AllBits = value & Mask();
+    if (Negative()) AllBits |= ~Mask();
+    HexCells = DigitsOf(AllBits, 4, 16);
+    OctCells = DigitsOf(AllBits, 3, 22);
+    SyncCells();
+  }
   // An undone value comes back in every bit cell and every digit cell, the hidden ones too;
   // the cells of the width show the width's digits.
   void Restore(size_t index) {
@@ -405,13 +413,14 @@ class CommandRandomTest : public ::testing::TestWithParam<unsigned> {
       if (Pick(4) == 0 && Model.Width < 64 && text != "0") text += "9";
       fits = Model.InRange(text);
     }
-    Harness.Platform.Clipboard = " " + text + "\n";
+    Harness.Platform.SetClipboardText(" " + text + "\n");
     Harness.Form.mmPasteValue.Click();
     if (fits) {
-      Model.SetValue(text[0] == '-' ? static_cast<std::uint64_t>(std::stoll(text))
-                     : needsBits    ? value
-                                    : std::stoull(text));
-      Model.SyncCells();
+      Model.SetWholeValue(text[0] == '-' ? static_cast<std::uint64_t>(std::stoll(text))
+                          : needsBits    ? value
+                                         : std::stoull(text));
+      // Plain digits leave a note that they were read as decimal, until its time is up.
+      Harness.Platform.FireTimer("StatusReason");
     } else {
       EXPECT_NE(Harness.Form.StatusPaneMain.Caption(), Model.Range()) << text;
       EXPECT_TRUE(Harness.Platform.FireTimer("StatusReason")) << text;

@@ -6,7 +6,7 @@
 
 #include "Harness.h"
 #include "fields/LayoutFolder.h"
-#include "number/MachineWord.h"
+#include "number/MachineBits.h"
 #include "shell/FieldsPage.h"
 
 namespace {
@@ -52,7 +52,7 @@ class FieldsPageTest : public ::testing::Test {
 
 TEST_F(FieldsPageTest, AChosenLayoutShowsItsFieldsWithGapsAndFollowsTheValue) {
   Harness.SelectWidth(32);
-  Harness.SetValue(TMachineWord::ToBits(0x00120021, 32));
+  Harness.SetValue(BitTextOf(0x00120021, 32));
   Table().OnChoose(QStringLiteral("Timer"));
   EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")});
   EXPECT_EQ(Table().Active(), QStringLiteral("Timer"));
@@ -89,21 +89,21 @@ TEST_F(FieldsPageTest, SettingAFieldChangesOnlyItsBitsAsOneUndoStep) {
       const std::string expected = ones.substr(0, ones.size() - 1) + "0";
       EXPECT_EQ(Harness.Bits(), expected);
       EXPECT_EQ(Form.EditDec.Text(),
-                isSigned ? "-2" : std::to_string(TMachineWord::FromBits(expected)));
+                isSigned ? "-2" : std::to_string(ValueOfBitText(expected)));
       EXPECT_EQ(Form.MemoOut.GetLine(Form.MemoOut.LineCount() - 1), "  " + Form.EditDec.Text());
       if (width == 64) {
         SetField("TOP", "0");
         EXPECT_EQ(Harness.Bits(), "0" + expected.substr(1));
         EXPECT_EQ(Form.EditDec.Text(),
-                  std::to_string(TMachineWord::FromBits("0" + expected.substr(1))));
+                  std::to_string(ValueOfBitText("0" + expected.substr(1))));
         Form.mmUndo.Click();
       }
       Form.mmUndo.Click();
       EXPECT_EQ(Harness.Bits(), ones);
       if (width >= 8) {
         SetField("MODE", "0b101");
-        EXPECT_EQ(TMachineWord::FromBits(Harness.Bits()) & 0x70, 0x50u);
-        EXPECT_EQ(TMachineWord::FromBits(Harness.Bits()) | 0x70, TMachineWord::FromBits(ones));
+        EXPECT_EQ(ValueOfBitText(Harness.Bits()) & 0x70, 0x50u);
+        EXPECT_EQ(ValueOfBitText(Harness.Bits()) | 0x70, ValueOfBitText(ones));
       }
     }
   }
@@ -128,8 +128,8 @@ TEST_F(FieldsPageTest, AValueThatDoesNotFitIsRefusedWithTheReasonAsAPasteIs) {
     SetField(c.Field, c.Typed);
     EXPECT_EQ(Harness.Bits(), "00000001");
     EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Reason);
-    EXPECT_EQ(Harness.Platform.Calls, (std::vector<std::string>{"RepaintNow StatusPaneMain",
-                                                                "Sleep 1000", "FlushKeyMessages"}));
+    EXPECT_EQ(Harness.Platform.Calls, (std::vector<std::string>{"RepaintNow StatusPaneMain"}));
+    EXPECT_EQ(Form.StatusPaneMain.FillColor(), clRed);
   }
 }
 

@@ -10,7 +10,7 @@ namespace {
 class PasteAndOperationsTest : public ::testing::Test {
  protected:
   void Paste(const std::string& text) {
-    Harness.Platform.Clipboard = text;
+    Harness.Platform.SetClipboardText(text);
     Harness.Platform.Calls.clear();
     Form.mmPasteValue.Click();
   }
@@ -33,7 +33,7 @@ TEST_F(PasteAndOperationsTest, APastedNumberThatFitsIsTheNewValueEverywhere) {
   EXPECT_EQ(Form.EditDec.Text(), "-1");
 }
 
-TEST_F(PasteAndOperationsTest, ARefusedPasteFlashesSaysWhyAndThenShowsTheRangeAgain) {
+TEST_F(PasteAndOperationsTest, ARefusedPasteTurnsRedSaysWhyAndThenShowsTheRangeAgain) {
   const std::string range = Form.StatusPaneMain.Caption();
   const struct {
     const char* Clipboard;
@@ -49,14 +49,86 @@ TEST_F(PasteAndOperationsTest, ARefusedPasteFlashesSaysWhyAndThenShowsTheRangeAg
     SCOPED_TRACE(c.Clipboard);
     Paste(c.Clipboard);
     EXPECT_EQ(Form.EditDec.Text(), "255");
-    EXPECT_EQ(Harness.Platform.Calls, (std::vector<std::string>{"RepaintNow StatusPaneMain",
-                                                                "Sleep 1000", "FlushKeyMessages"}));
+    // Red and the reason at once, and nothing waits: the window goes on answering.
+    EXPECT_EQ(Harness.Platform.Calls, (std::vector<std::string>{"RepaintNow StatusPaneMain"}));
+    EXPECT_EQ(Form.StatusPaneMain.FillColor(), clRed);
+    EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Reason);
+    EXPECT_TRUE(Harness.Platform.FireTimer("StatusRed"));
     EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
     EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Reason);
     EXPECT_TRUE(Harness.Platform.FireTimer("StatusReason"));
     EXPECT_EQ(Form.StatusPaneMain.Caption(), range);
   }
   EXPECT_FALSE(Form.mmUndo.Enabled()) << "a refused paste is no step";
+}
+
+// A pasted value is the whole number: widening afterwards shows the same number, whatever the
+// hidden bits held before.
+TEST_F(PasteAndOperationsTest, APastedValueFillsAllSixtyFourBits) {
+  const struct {
+    const char* Name;
+    bool Signed;
+    const char* Clipboard;
+    const char* At64;
+  } cases[] = {
+      {"unsigned is zero-extended", false, "0xDEADBEEF", "3735928559"},
+      {"signed pattern is sign-extended", true, "0xDEADBEEF", "-559038737"},
+      {"signed negative decimal", true, "-2", "-2"},
+      {"signed positive", true, "5", "5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness.SelectWidth(64);
+    Harness.SelectSigned(c.Signed);
+    Paste("0x400921FB54442D18");
+    Harness.SelectWidth(32);
+    Paste(c.Clipboard);
+    Harness.SelectWidth(64);
+    EXPECT_EQ(Form.EditDec.Text(), c.At64);
+  }
+}
+
+// Each copy puts its base beside its text, and a paste reads it back in that base, whatever
+// the text alone would be taken for.
+TEST_F(PasteAndOperationsTest, EveryCopyPastesBack) {
+  const char* copies[] = {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal"};
+  for (const bool isSigned : {false, true}) {
+    for (const int width : {4, 8, 16, 32, 64}) {
+      Harness.SelectWidth(64);
+      Harness.SelectSigned(isSigned);
+      Paste("0x8E282AC0E282AC9");
+      Harness.SelectWidth(width);
+      const std::string value = Form.EditDec.Text();
+      for (const char* copy : copies) {
+        SCOPED_TRACE(std::string(copy) + " at " + std::to_string(width));
+        dynamic_cast<TMenuItem*>(Form.FindComponent(copy))->Click();
+        const std::string copied = Harness.Platform.Clipboard;
+        Form.mmClearAllBits.Click();
+        Form.mmPasteValue.Click();
+        EXPECT_EQ(Form.EditDec.Text(), value);
+        EXPECT_EQ(Harness.Platform.Clipboard, copied) << "the plain text is as copied";
+      }
+    }
+  }
+}
+
+TEST_F(PasteAndOperationsTest, PlainTextFromElsewhereIsNeverReadAsADifferentNumberSilently) {
+  Harness.SelectWidth(32);
+  Paste("00070501254");
+  EXPECT_EQ(Form.EditDec.Text(), "255");
+  EXPECT_EQ(Form.StatusPaneMain.Caption(),
+            "  00070501254 could be hexadecimal, octal or decimal; write 0x\u2026, 0o\u2026 or "
+            "0d\u2026");
+  EXPECT_EQ(Form.StatusPaneMain.FillColor(), clRed);
+  Paste("00E282AC");
+  EXPECT_EQ(Form.EditDec.Text(), std::to_string(0xE282AC));
+  Paste("1234");
+  EXPECT_EQ(Form.EditDec.Text(), "1234");
+  EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
+  EXPECT_EQ(Form.StatusPaneMain.Caption(),
+            "  1234 read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base");
+  EXPECT_TRUE(Harness.Platform.FireTimer("StatusReason"));
+  EXPECT_NE(Form.StatusPaneMain.Caption().find("Range"), std::string::npos);
 }
 
 struct TOperationCase {

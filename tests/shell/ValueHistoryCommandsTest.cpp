@@ -41,7 +41,7 @@ class ValueHistoryCommandsTest : public ::testing::Test {
     return shown;
   }
   void Paste(const std::string& text) {
-    Harness.Platform.Clipboard = text;
+    Harness.Platform.SetClipboardText(text);
     Form.mmPasteValue.Click();
   }
 

@@ -43,3 +43,10 @@ bool TFakePlatform::ChooseRegister(const TDeviceDescription& device, std::string
   choice = RegisterChoice;
   return !RegisterChoice.empty();
 }
+
+QStringList TFakePlatform::ApplicationDataFolders() {
+  QStringList folders;
+  for (const QString& folder : {DataFolder, FallbackDataFolder})
+    if (!folder.isEmpty()) folders << folder;
+  return folders;
+}

@@ -11,8 +11,16 @@
 // A platform that records what the model asked of it and answers from fields a test sets.
 class TFakePlatform : public TPlatform {
  public:
-  void SetClipboardText(const std::string& text) override { Clipboard = text; }
+  void SetClipboardText(const std::string& text) override {
+    Clipboard = text;
+    ClipboardNotation.clear();
+  }
   std::string ClipboardText() override { return Clipboard; }
+  void SetClipboardNumber(const std::string& text, const std::string& notation) override {
+    Clipboard = text;
+    ClipboardNotation = notation;
+  }
+  std::string ClipboardNumber() override { return ClipboardNotation; }
   void ShowWarning(const std::string& message) override { Warnings.push_back(message); }
   bool ExecuteFontDialog(TFontDialog& dialog) override;
   void ShowHelpTopic(const QString& helpFile, const std::string& topic) override;
@@ -30,7 +38,7 @@ class TFakePlatform : public TPlatform {
   int ScreenWidth() override { return ScreenSize[0]; }
   int ScreenHeight() override { return ScreenSize[1]; }
   int CaptionHeight() override { return 23; }
-  QString ApplicationDataFolder() override { return DataFolder; }
+  QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
@@ -46,6 +54,8 @@ class TFakePlatform : public TPlatform {
   TFont FontDialogChoice;
   int ScreenSize[2] = {1920, 1080};
   QString DataFolder;
+  // Tried when DataFolder cannot be used.
+  QString FallbackDataFolder;
   QString ProgramFolder;
   // The file the open dialog answers with, and the register the chooser picks (none when
   // empty); the chooser notes the registers it was offered.
@@ -57,6 +67,8 @@ class TFakePlatform : public TPlatform {
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;
   std::string Clipboard;
+  // The private notation beside the clipboard's text; empty when only text is there.
+  std::string ClipboardNotation;
   // Pending timers by name, with their delays.
   std::map<std::string, std::pair<int, std::function<void()>>> Timers;
   std::vector<std::string> Warnings;

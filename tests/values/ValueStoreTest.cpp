@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Harness.h"
+#include "number/Conversion.h"
 
 namespace {
 
@@ -104,6 +105,35 @@ TEST_F(ValueStore, SetBitStringTakesABadTextAsZero) {
     EXPECT_EQ(OctCells(3), "000");
     EXPECT_EQ(Form.EditDec.Text(), "0");
     EXPECT_EQ(Form.PanelDecValue.Caption(), "0");
+  }
+}
+
+// A whole value replaces the hidden bits too: zero-extended when unsigned, sign-extended when
+// signed; every digit cell, hidden ones included, shows it.
+TEST_F(ValueStore, SetWholeValueExtendsAcrossAllSixtyFourBits) {
+  const struct {
+    bool Signed;
+    const char* Bits;
+    std::string All;
+  } cases[] = {
+      {false, "10000001", std::string(56, '0') + "10000001"},
+      {true, "10000001", std::string(56, '1') + "10000001"},
+      {true, "01111111", std::string(56, '0') + "01111111"},
+      {true, "1000000x", std::string(64, '0')},
+      {false, "1", std::string(64, '0')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bits);
+    Harness.SelectWidth(64);
+    Harness.SelectSigned(c.Signed);
+    Values.SetBitString("0101" + std::string(60, '1'));
+    Harness.SelectWidth(8);
+    Values.SetWholeValue(c.Bits);
+    EXPECT_EQ(Values.GetAllBits(), c.All);
+    EXPECT_EQ(HexCells(16), TConversion::BinToHex(c.All));
+    // The octal cell that the width cuts shows only the bits within the width.
+    EXPECT_EQ(OctCells(22).substr(0, 19), TConversion::BinToOct(c.All).substr(0, 19));
+    EXPECT_EQ(OctCells(3), TConversion::BinToOct(c.All.substr(56)));
   }
 }
 

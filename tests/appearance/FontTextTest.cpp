@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "number/ColorNames.h"
-#include "number/Font.h"
+#include "appearance/ColorNames.h"
+#include "appearance/Font.h"
 #include "number/UnitUtils.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "number/Colors.h"
+#include "appearance/Colors.h"
 
 // A font as the model sees it: what the settings file can carry and the font dialogs change.
 struct TFont {

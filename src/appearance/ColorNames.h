@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "number/Colors.h"
+#include "appearance/Colors.h"
 
 // The colours that the settings file carries by name: the 16 plain colours, four more, the
 // default and none, and the system colours.

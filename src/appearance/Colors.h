@@ -10,6 +10,7 @@ using TColor = std::uint32_t;
 constexpr TColor clBlack = 0x00000000;
 constexpr TColor clRed = 0x000000FF;
 constexpr TColor clYellow = 0x0000FFFF;
+constexpr TColor clBlue = 0x00FF0000;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clMedGray = 0x00A4A0A0;
 constexpr TColor clWindowText = 0xFF000008;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <optional>
 
-#include "number/ColorNames.h"
-#include "number/Font.h"
+#include "appearance/ColorNames.h"
+#include "appearance/Font.h"
 #include "number/UnitUtils.h"
 
 // The font text of the settings file. The texts are UTF-8; the separators are ASCII, so the

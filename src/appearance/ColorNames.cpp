@@ -1,4 +1,4 @@
-#include "number/ColorNames.h"
+#include "appearance/ColorNames.h"
 
 #include <algorithm>
 

@@ -1,0 +1,50 @@
+#include "app/TerminalEvaluation.h"
+
+#include <cstdio>
+
+#include "number/Expression.h"
+#include "number/FixedWidth.h"
+#include "number/MachineBits.h"
+#include "number/PastedValue.h"
+#include "output/LogText.h"
+
+namespace {
+int Refuse(const std::string& reason) {
+  std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+  return 1;
+}
+
+std::string GroupedBinary(const std::string& bits) {
+  std::string text = "0b";
+  for (std::size_t index = 0; index < bits.size(); ++index) {
+    if (index > 0 && index % 4 == 0) text += ' ';
+    text += bits[index];
+  }
+  return text;
+}
+
+}  // namespace
+
+int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
+  const int width = evaluation.Width;
+  const TPastedValue start = TPastedValueReader::Read(evaluation.Value, width, evaluation.IsSigned);
+  if (!start.Fits) return Refuse("--value: " + start.Reason);
+  const TExpressionResult result = TExpression::Evaluate(
+      evaluation.Expression, ValueOfBitText(start.Bits), width, evaluation.IsSigned);
+  if (!result.Ok) return Refuse(result.Reason);
+
+  const std::string bits = BitTextOf(result.Value, width);
+  std::string text = GroupedBinary(bits) + "\n";
+  text += "0x" + DigitTextOf(result.Value, width, 4) + "\n";
+  text += "0o" + DigitTextOf(result.Value, width, 3) + "\n";
+  text += TFixedWidth(width, false).Decimal(result.Value) + "\n";
+  text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
+  if (evaluation.ExplainBase != 0) {
+    text += "\n";
+    for (const std::string& line :
+         OutputLogLines(bits, evaluation.IsSigned, evaluation.ExplainBase))
+      text += line + "\n";
+  }
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}

@@ -13,12 +13,14 @@ constexpr int LongestName = 64;
 }  // namespace
 
 TLayoutFolder::TLayoutFolder(const QString& dataPath)
-    : Path_(dataPath + QStringLiteral("fields/")) {}
+    : Path_(dataPath.isEmpty() ? QString() : dataPath + QStringLiteral("fields/")) {}
 
 QString TLayoutFolder::FileOf(const QString& name) const { return Path_ + name + Extension; }
 
 QStringList TLayoutFolder::Names() const {
   QStringList names;
+  // QDir of an empty path is the working folder, which holds no layouts.
+  if (Path_.isEmpty()) return names;
   const QFileInfoList files =
       QDir(Path_).entryInfoList({QStringLiteral("*") + Extension}, QDir::Files | QDir::Readable);
   for (const QFileInfo& file : files) {
@@ -32,7 +34,7 @@ QStringList TLayoutFolder::Names() const {
 }
 
 bool TLayoutFolder::Contains(const QString& name) const {
-  return NameProblem(name).isEmpty() && TDataFile::Exists(FileOf(name));
+  return !Path_.isEmpty() && NameProblem(name).isEmpty() && TDataFile::Exists(FileOf(name));
 }
 
 QString TLayoutFolder::NameProblem(const QString& name) {
@@ -49,17 +51,17 @@ QString TLayoutFolder::NameProblem(const QString& name) {
 }
 
 bool TLayoutFolder::Read(const QString& name, std::string& text) const {
-  if (!NameProblem(name).isEmpty()) return false;
+  if (Path_.isEmpty() || !NameProblem(name).isEmpty()) return false;
   const QFileInfo info(FileOf(name));
   if (!info.isFile() || info.size() > LargestFile) return false;
   QByteArray bytes;
-  if (!TDataFile::Read(FileOf(name), bytes) || bytes.size() > LargestFile) return false;
+  if (!TDataFile::Read(FileOf(name), bytes, LargestFile)) return false;
   text = bytes.toStdString();
   return true;
 }
 
 bool TLayoutFolder::Write(const QString& name, const std::string& text) const {
-  if (!NameProblem(name).isEmpty() || !QDir().mkpath(Path_)) return false;
+  if (Path_.isEmpty() || !NameProblem(name).isEmpty() || !QDir().mkpath(Path_)) return false;
   return TDataFile::Write(FileOf(name),
                           QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

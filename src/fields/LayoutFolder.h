@@ -9,7 +9,8 @@
 // leaves half a layout.
 class TLayoutFolder {
  public:
-  // dataPath ends in a separator, as the data folder's path does.
+  // dataPath ends in a separator, as the data folder's path does; empty when there is no
+  // usable data folder, and then nothing is listed, read or written.
   explicit TLayoutFolder(const QString& dataPath);
 
   const QString& Path() const { return Path_; }

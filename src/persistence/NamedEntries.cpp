@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "persistence/NamedSettings.h"
+#include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 
 namespace {
@@ -13,14 +14,20 @@ namespace {
 const QString WindowHeightKey = QStringLiteral("WindowHeight");
 constexpr int DefaultWindowHeight = 0;
 
+// The name of the Fields page's active layout; empty, the default, when none is.
+const QString FieldLayoutKey = QStringLiteral("FieldLayout");
+const QString DefaultFieldLayout;
+
 }  // namespace
 
 void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   TFormMain& form = *app.FormMain;
   form.Height = std::clamp(settings.Integer(WindowHeightKey, DefaultWindowHeight), 0,
                            std::max(0, app.Platform.ScreenHeight()));
+  app.Fields->Restore(settings.Text(FieldLayoutKey, DefaultFieldLayout));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
+  settings.SetText(FieldLayoutKey, app.Fields->ActiveName());
 }

@@ -67,6 +67,15 @@ TFieldsPage::TFieldsPage(TObjectGraph& app) : App(app), Folder_(app.DataPath->Pa
 
 void TFieldsPage::Start() { Publish(); }
 
+void TFieldsPage::Restore(const QString& name) {
+  Layout_ = {};
+  Active_.clear();
+  std::string text;
+  if (name.isEmpty() || !Folder_.Read(name, text)) return;
+  Layout_ = TLayoutText::Parse(text);
+  Active_ = name;
+}
+
 bool TFieldsPage::Shown() const {
   return App.FormMain->PageControlMemo.ActivePageIndex() == TFormMain::FieldsPage;
 }

@@ -17,8 +17,11 @@ class TFieldsPage {
  public:
   explicit TFieldsPage(TObjectGraph& app);
 
-  // Lists the stored layouts in the chooser.
+  // Lists the stored layouts in the chooser, with the restored one active.
   void Start();
+  // The layout that was active when the program last closed, made active again before Start
+  // without a word: one deleted or damaged meanwhile leaves none active.
+  void Restore(const QString& name);
 
   const TFieldLayout& Layout() const { return Layout_; }
   // Empty when none is active.

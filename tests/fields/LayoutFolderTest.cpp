@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -42,6 +43,21 @@ TEST_F(LayoutFolderTest, RefusesNamesThatAreNotPlainFileNames) {
   }
   EXPECT_FALSE(TLayoutFolder::NameProblem(QString(65, QLatin1Char('n'))).isEmpty());
   EXPECT_TRUE(TLayoutFolder::NameProblem(QStringLiteral("Regler \u00fcber 9")).isEmpty());
+}
+
+// Without a usable data folder the path is empty, which must not mean the working folder.
+TEST_F(LayoutFolderTest, WithoutADataFolderNothingIsListedReadOrWritten) {
+  ASSERT_TRUE(Folder.Write(QStringLiteral("reg"), "EN 0\n"));
+  const QString working = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Data.path()));
+  const TLayoutFolder none{QString()};
+  std::string text;
+  EXPECT_TRUE(none.Names().isEmpty());
+  EXPECT_FALSE(none.Write(QStringLiteral("new"), "EN 0\n"));
+  EXPECT_FALSE(none.Contains(QStringLiteral("new")));
+  EXPECT_FALSE(QFile::exists(Data.path() + QStringLiteral("/fields/new.txt")));
+  EXPECT_FALSE(none.Read(QStringLiteral("reg"), text));
+  QDir::setCurrent(working);
 }
 
 TEST_F(LayoutFolderTest, RefusesAFileLargerThanAnyLayout) {

@@ -52,7 +52,8 @@ TEST_F(NamedSettingsAcrossStarts, TheHeightComesBackAndUnknownKeysStay) {
     Close(*harness);
     EXPECT_TRUE(harness->Platform.Warnings.empty());
   }
-  EXPECT_EQ(ReadFile("quorvel.conf"), "FromANewerVersion=kept as it was\nWindowHeight=640\n");
+  EXPECT_EQ(ReadFile("quorvel.conf"),
+            "FieldLayout=\nFromANewerVersion=kept as it was\nWindowHeight=640\n");
   EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries keep their format";
 
   auto harness = Start();

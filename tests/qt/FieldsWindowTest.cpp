@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -99,6 +100,26 @@ TEST_F(FieldsWindowTest, EditingAFieldsValueSetsExactlyItsBitsAndCtrlZTakesItBac
   QTest::keyClick(&Grid(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Shown("Hex1"), "8");
   EXPECT_EQ(Grid().item(mode, 3)->text(), "0");
+}
+
+TEST_F(FieldsWindowTest, ARestartBringsTheActiveLayoutBack) {
+  TypeLayout(QStringLiteral("Control"), QStringLiteral("EN 0\rMODE 6..4\r"));
+  TypeLayout(QStringLiteral("Status"), QStringLiteral("READY 0\r"));
+  auto* chooser = &dynamic_cast<QComboBox&>(Widget("FieldLayouts"));
+  // As a pick from the open list does.
+  const int control = chooser->findText(QStringLiteral("Control"));
+  ASSERT_GT(control, 0);
+  chooser->setCurrentIndex(control);
+  emit chooser->activated(control);
+  ASSERT_GE(RowOf(QStringLiteral("MODE")), 0);
+
+  RestartProgram();
+  Form().PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
+  QApplication::processEvents();
+  chooser = &dynamic_cast<QComboBox&>(Widget("FieldLayouts"));
+  EXPECT_EQ(chooser->currentText(), "Control");
+  EXPECT_GE(RowOf(QStringLiteral("MODE")), 0);
+  EXPECT_GE(RowOf(QStringLiteral("EN")), 0);
 }
 
 TEST_F(FieldsWindowTest, CHeaderCopiesTheDefines) {

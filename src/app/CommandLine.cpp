@@ -47,13 +47,24 @@ TCommandLine::TCommandLine()
       Explain_(QStringLiteral("explain"),
                QStringLiteral("With --eval: also print the output log's lines for the result, "
                               "in hex, oct or dec."),
-               QStringLiteral("BASE")) {
+               QStringLiteral("BASE")),
+      Fields_(QStringLiteral("fields"),
+              QStringLiteral("With --eval: also print the fields of the layout in FILE, one "
+                             "per line (name, bits, hex, decimal, named value)."),
+              QStringLiteral("FILE")),
+      Svd_(QStringLiteral("svd"),
+           QStringLiteral("With --eval and --register: take the fields from the CMSIS SVD "
+                          "device description in FILE."),
+           QStringLiteral("FILE")),
+      Register_(QStringLiteral("register"),
+                QStringLiteral("With --svd: the register whose fields are printed."),
+                QStringLiteral("PERIPHERAL.REGISTER")) {
   QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   Parser_.setApplicationDescription(QStringLiteral(
       "Shows one integer of up to 64 bits in binary, hexadecimal, octal and decimal."));
-  for (const QCommandLineOption* option :
-       {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_, &Explain_})
+  for (const QCommandLineOption* option : {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_,
+                                           &Explain_, &Fields_, &Svd_, &Register_})
     Parser_.addOption(*option);
 }
 
@@ -72,7 +83,8 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     return 0;
   }
   if (!Parser_.isSet(Eval_)) {
-    for (const QCommandLineOption* option : {&Width_, &Signed_, &Value_, &Explain_})
+    for (const QCommandLineOption* option :
+         {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
       if (Parser_.isSet(*option))
         return Refuse(QStringLiteral("--%1 is only read with --eval").arg(option->names().first()));
     return std::nullopt;
@@ -104,5 +116,12 @@ std::optional<int> TCommandLine::Evaluate() {
     else
       return Refuse(QStringLiteral("--explain takes hex, oct or dec, not '%1'").arg(base));
   }
+  if (Parser_.isSet(Fields_) && Parser_.isSet(Svd_))
+    return Refuse(QStringLiteral("--fields and --svd cannot be given together"));
+  if (Parser_.isSet(Svd_) != Parser_.isSet(Register_))
+    return Refuse(QStringLiteral("--svd and --register are only read together"));
+  evaluation.Fields.LayoutFile = Parser_.value(Fields_).toLocal8Bit().toStdString();
+  evaluation.Fields.DeviceFile = Parser_.value(Svd_).toLocal8Bit().toStdString();
+  evaluation.Fields.Register = Parser_.value(Register_).toStdString();
   return EvaluateInTerminal(evaluation);
 }

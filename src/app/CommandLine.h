@@ -28,4 +28,7 @@ class TCommandLine {
   QCommandLineOption Signed_;
   QCommandLineOption Value_;
   QCommandLineOption Explain_;
+  QCommandLineOption Fields_;
+  QCommandLineOption Svd_;
+  QCommandLineOption Register_;
 };

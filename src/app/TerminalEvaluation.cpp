@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fields/FieldLines.h"
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
 #include "number/MachineBits.h"
@@ -27,6 +28,9 @@ std::string GroupedBinary(const std::string& bits) {
 
 int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   const int width = evaluation.Width;
+  // Read first, so that a layout that fails leaves nothing half printed.
+  const TTerminalLayout layout = TTerminalLayout::Of(evaluation.Fields);
+  if (!layout.Ok) return Refuse(layout.Reason);
   const TPastedValue start = TPastedValueReader::Read(evaluation.Value, width, evaluation.IsSigned);
   if (!start.Fits) return Refuse("--value: " + start.Reason);
   const TExpressionResult result = TExpression::Evaluate(
@@ -39,6 +43,10 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   text += "0o" + DigitTextOf(result.Value, width, 3) + "\n";
   text += TFixedWidth(width, false).Decimal(result.Value) + "\n";
   text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
+  if (layout.Layout) {
+    text += "\n";
+    for (const std::string& line : TFieldLines::Of(*layout.Layout, bits)) text += line + "\n";
+  }
   if (evaluation.ExplainBase != 0) {
     text += "\n";
     for (const std::string& line :

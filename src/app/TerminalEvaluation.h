@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/TerminalLayout.h"
+
 // What --eval asks for: an expression on a value, at a width and sign mode.
 struct TTerminalEvaluation {
   std::string Expression;
@@ -11,6 +13,8 @@ struct TTerminalEvaluation {
   std::string Value = "0";
   // 'H', 'O' or 'D' to add the output log's lines in that base; 0 for none.
   char ExplainBase = 0;
+  // The layout whose fields are printed after the value; none when it names none.
+  TLayoutSource Fields;
 };
 
 // Prints the result on standard output in binary (grouped by 4), hexadecimal, octal, unsigned

@@ -88,14 +88,12 @@ TEST_F(FieldsPageTest, SettingAFieldChangesOnlyItsBitsAsOneUndoStep) {
       SetField("CEN", "stopped");
       const std::string expected = ones.substr(0, ones.size() - 1) + "0";
       EXPECT_EQ(Harness.Bits(), expected);
-      EXPECT_EQ(Form.EditDec.Text(),
-                isSigned ? "-2" : std::to_string(ValueOfBitText(expected)));
+      EXPECT_EQ(Form.EditDec.Text(), isSigned ? "-2" : std::to_string(ValueOfBitText(expected)));
       EXPECT_EQ(Form.MemoOut.GetLine(Form.MemoOut.LineCount() - 1), "  " + Form.EditDec.Text());
       if (width == 64) {
         SetField("TOP", "0");
         EXPECT_EQ(Harness.Bits(), "0" + expected.substr(1));
-        EXPECT_EQ(Form.EditDec.Text(),
-                  std::to_string(ValueOfBitText("0" + expected.substr(1))));
+        EXPECT_EQ(Form.EditDec.Text(), std::to_string(ValueOfBitText("0" + expected.substr(1))));
         Form.mmUndo.Click();
       }
       Form.mmUndo.Click();

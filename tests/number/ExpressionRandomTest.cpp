@@ -15,6 +15,7 @@
 namespace {
 
 __extension__ using TInt128 = __int128;
+__extension__ using TUnsigned128 = unsigned __int128;
 
 // What the reference makes of a part of the expression.
 struct TPart {
@@ -159,7 +160,11 @@ class TGenerator {
     const auto number = [&](TInt128 value) { return TPart{text, op.Binding, Wrapped(value), {}}; };
     if (name == "+") return number(a + b);
     if (name == "-") return number(a - b);
-    if (name == "*") return number(a * b);
+    // Two 64-bit magnitudes can overflow even 128 bits: multiplied modulo 2^128, which the
+    // width divides, the product wraps the same.
+    if (name == "*")
+      return number(
+          static_cast<TInt128>(static_cast<TUnsigned128>(a) * static_cast<TUnsigned128>(b)));
     if (name == "/" || name == "%") {
       if (b == 0) return Failed(text, op.Binding, left, right, "division by zero");
       return number(name == "/" ? a / b : a % b);

@@ -243,27 +243,23 @@ class TParser {
 
   // Registers, and the registers of clusters named with the cluster's name before a dot.
   void ReadRegisters(std::vector<TRawRegister>& registers) {
-    Children([&](QStringView child) {
-      if (child == QLatin1String("register"))
-        ReadRegister(registers);
-      else if (child == QLatin1String("cluster"))
-        ReadCluster(registers);
-      else
-        Skip();
-    });
+    Children([&](QStringView child) { ReadRegisterOrCluster(child, registers); });
+  }
+
+  void ReadRegisterOrCluster(QStringView child, std::vector<TRawRegister>& registers) {
+    if (child == QLatin1String("register"))
+      ReadRegister(registers);
+    else if (child == QLatin1String("cluster"))
+      ReadCluster(registers);
+    else
+      Skip();
   }
 
   void ReadCluster(std::vector<TRawRegister>& registers) {
     TNaming naming;
     std::vector<TRawRegister> inner;
     Children([&](QStringView child) {
-      if (ReadNaming(child, naming)) return;
-      if (child == QLatin1String("register"))
-        ReadRegister(inner);
-      else if (child == QLatin1String("cluster"))
-        ReadCluster(inner);
-      else
-        Skip();
+      if (!ReadNaming(child, naming)) ReadRegisterOrCluster(child, inner);
     });
     const std::string clusterName = naming.Indexed().toStdString();
     for (TRawRegister& reg : inner) {

@@ -6,7 +6,7 @@
 #include "fields/DeviceDescription.h"
 #include "fields/LayoutFolder.h"
 #include "fields/LayoutText.h"
-#include "persistence/DataFile.h"
+#include "files/DataFile.h"
 
 namespace {
 TTerminalLayout Failed(std::string reason) {

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "persistence/DataFile.h"
+#include "files/DataFile.h"
 
 namespace {
 const QString Extension = QStringLiteral(".txt");

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 
-#include "persistence/DataFile.h"
+#include "files/DataFile.h"
 
 namespace {
 constexpr char FileName[] = "expressions";

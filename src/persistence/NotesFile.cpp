@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "persistence/DataFile.h"
-#include "persistence/FolderLock.h"
+#include "files/DataFile.h"
+#include "files/FolderLock.h"
 #include "persistence/NotesText.h"
 
 bool TNotesFile::TStamp::operator==(const TStamp& other) const {

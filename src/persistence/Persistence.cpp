@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <utility>
 
-#include "persistence/DataFile.h"
-#include "persistence/FolderLock.h"
+#include "files/DataFile.h"
+#include "files/FolderLock.h"
 #include "persistence/NamedEntries.h"
 #include "persistence/SettingsContainer.h"
 #include "persistence/SettingsEntries.h"

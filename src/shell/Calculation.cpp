@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "files/DataPath.h"
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
 #include "number/MachineBits.h"
 #include "persistence/ExpressionHistoryFile.h"
-#include "shell/DataPath.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 

@@ -12,9 +12,10 @@ TObjectGraph::TObjectGraph(TPlatform& platform, TFormMain& formMain)
 
 TObjectGraph::~TObjectGraph() { Destroy(); }
 
-template <typename T>
-void TObjectGraph::CreateOne(std::unique_ptr<T>& reference, const char* className) {
-  reference = std::make_unique<T>(*this);
+template <typename T, typename... Arguments>
+void TObjectGraph::CreateOne(std::unique_ptr<T>& reference, const char* className,
+                             Arguments&&... arguments) {
+  reference = std::make_unique<T>(std::forward<Arguments>(arguments)...);
   if (Trace) Trace(std::string("create ") + className);
 }
 
@@ -26,16 +27,16 @@ void TObjectGraph::DestroyOne(std::unique_ptr<T>& reference, const char* classNa
 }
 
 void TObjectGraph::Create() {
-  CreateOne(DataPath, "TDataPath");
-  CreateOne(Actions, "TActions");
-  CreateOne(BitDigits, "TBitDigits");
-  CreateOne(HexDigits, "THexDigits");
-  CreateOne(OctDigits, "TOctDigits");
-  CreateOne(DecDigits, "TDecDigits");
-  CreateOne(Values, "TValues");
-  CreateOne(MemoOutput, "TMemoOutput");
+  CreateOne(DataPath, "TDataPath", Platform.ApplicationDataFolders());
+  CreateOne(Actions, "TActions", *this);
+  CreateOne(BitDigits, "TBitDigits", *this);
+  CreateOne(HexDigits, "THexDigits", *this);
+  CreateOne(OctDigits, "TOctDigits", *this);
+  CreateOne(DecDigits, "TDecDigits", *this);
+  CreateOne(Values, "TValues", *this);
+  CreateOne(MemoOutput, "TMemoOutput", *this);
   Fields = std::make_unique<TFieldsPage>(*this);
-  CreateOne(Persistence, "TPersistence");
+  CreateOne(Persistence, "TPersistence", *this);
 }
 
 void TObjectGraph::Destroy() {

@@ -53,8 +53,8 @@ struct TObjectGraph {
   std::function<void(const std::string&)> Trace;
 
  private:
-  template <typename T>
-  void CreateOne(std::unique_ptr<T>& reference, const char* className);
+  template <typename T, typename... Arguments>
+  void CreateOne(std::unique_ptr<T>& reference, const char* className, Arguments&&... arguments);
   template <typename T>
   void DestroyOne(std::unique_ptr<T>& reference, const char* className);
 };

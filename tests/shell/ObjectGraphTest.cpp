@@ -63,3 +63,9 @@ TEST(FormMain, HelpFileLiesBesideTheProgram) {
   THarness harness;
   EXPECT_EQ(harness.Form.HelpFile, harness.Platform.ProgramFolder + "quorvel.chm");
 }
+
+TEST(DataPath, IsWorkedOutFromThePlatformAtStartUp) {
+  THarness harness;
+  EXPECT_EQ(harness.App.DataPath->Path(), harness.Folder.path() + "/Quorvel/");
+  EXPECT_TRUE(harness.App.DataPath->Usable());
+}

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "Harness.h"
+#include "files/DataPath.h"
 
 TEST(DataPath, IsTheQuorvelFolderInsideTheDataFolderAndIsCreated) {
   QTemporaryDir root;
@@ -48,10 +48,4 @@ TEST(DataPath, PassesOverAFolderThatCannotBeUsedAndHasNoneWhenNoneCanBe) {
     EXPECT_EQ(TDataPath::Resolve({folder}), QString());
   }
   EXPECT_EQ(TDataPath::Resolve({}), QString());
-}
-
-TEST(DataPath, IsWorkedOutFromThePlatformAtStartUp) {
-  THarness harness;
-  EXPECT_EQ(harness.App.DataPath->Path(), harness.Folder.path() + "/Quorvel/");
-  EXPECT_TRUE(harness.App.DataPath->Usable());
 }

@@ -3,15 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-struct TObjectGraph;
-
 // The folder that holds the settings and notes files: "Quorvel/" inside the first of the
 // desktop's per-user data folders where it exists or can be made, with every missing parent.
 // When none can be used there is no folder: the files are never written beside the program,
 // where an installed program has no business to write. Worked out once, at creation.
 class TDataPath {
  public:
-  explicit TDataPath(TObjectGraph& app);
+  // The desktop's data folders, in the order they are tried.
+  explicit TDataPath(const QStringList& applicationDataFolders);
 
   // Ends in a separator; empty when no folder could be used.
   const QString& Path() const { return Path_; }

@@ -1,4 +1,4 @@
-#include "persistence/DataFile.h"
+#include "files/DataFile.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,11 +1,9 @@
-#include "shell/DataPath.h"
+#include "files/DataPath.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "number/UnitUtils.h"
-#include "shell/ObjectGraph.h"
-#include "shell/Platform.h"
 
 namespace {
 QString WithSeparator(const QString& folder) {
@@ -13,7 +11,8 @@ QString WithSeparator(const QString& folder) {
 }
 }  // namespace
 
-TDataPath::TDataPath(TObjectGraph& app) : Path_(Resolve(app.Platform.ApplicationDataFolders())) {}
+TDataPath::TDataPath(const QStringList& applicationDataFolders)
+    : Path_(Resolve(applicationDataFolders)) {}
 
 QString TDataPath::Resolve(const QStringList& applicationDataFolders) {
   for (const QString& folder : applicationDataFolders) {

@@ -155,6 +155,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyHexadecimal, &TActions::CopyHexadecimal},
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
+      {form.mmCopyNotes, &TActions::CopyNotes},
       {form.mmPasteValue, &TActions::PasteValue},
       {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},

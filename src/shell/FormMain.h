@@ -180,6 +180,7 @@ class TFormMain {
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
   TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
+  TMenuItem& mmCopyNotes = MakeItem("mmCopyNotes", "Notes");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
   TMenuItem& mmCalculate = MakeItem("mmCalculate", "Calculate\u2026");
   TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");

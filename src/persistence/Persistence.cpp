@@ -20,8 +20,7 @@ constexpr char NoFolderMessage[] =
 constexpr char KeptAsideMessage[] =
     "Another Quorvel window saved other notes meanwhile. The notes of this window were kept "
     "in \"%1\".";
-constexpr char NotesTooLargeMessage[] =
-    "The notes file is larger than %1 MiB, more than any notes, and was not loaded.";
+constexpr char NotesTooLargeMessage[] = "The notes file is larger than %1 MiB and was not loaded.";
 constexpr char NotesMovedMessage[] =
     "%1 It was moved to \"%2\", and new notes are saved in its place.";
 constexpr char NotesHeldMessage[] =

@@ -87,17 +87,28 @@ class NotesSafety : public testing::Test {
     for (int box = 0; box < 4; ++box) {
       const QString window = Display.WaitForWindow(processId);
       if (window.isEmpty() || !IsBox(window)) return window;
-      ++BoxesConfirmed;
-      EXPECT_TRUE(Display.Run({"windowfocus", "--sync", window}));
-      QThread::msleep(300);
-      EXPECT_TRUE(Display.Run({"key", "Return"}));
-      QElapsedTimer waited;
-      waited.start();
-      while (Display.Run({"getwindowname", window}) && IsShown(window) &&
-             waited.elapsed() < WaitMilliseconds)
-        QThread::msleep(100);
+      Confirm(window);
     }
     return QString();
+  }
+  // The warning box shown over the running window, confirmed; false when there is none.
+  bool ConfirmBoxOver(const TRunning& running) {
+    for (const QString& window : ShownWindows())
+      if (window != running.Window && IsBox(window)) {
+        Confirm(window);
+        return true;
+      }
+    return false;
+  }
+  void Confirm(const QString& box) {
+    ++BoxesConfirmed;
+    EXPECT_TRUE(Display.Run({"windowfocus", "--sync", box}));
+    QThread::msleep(300);
+    EXPECT_TRUE(Display.Run({"key", "Return"}));
+    QElapsedTimer waited;
+    waited.start();
+    while (ShownWindows().contains(box) && waited.elapsed() < WaitMilliseconds)
+      QThread::msleep(100);
   }
   bool IsBox(const QString& window) const {
     QProcess tool;
@@ -108,14 +119,14 @@ class NotesSafety : public testing::Test {
     const int at = geometry.indexOf(QStringLiteral("Geometry: "));
     return at >= 0 && geometry.mid(at + 10).section(QLatin1Char('x'), 0, 0).toInt() < 600;
   }
-  bool IsShown(const QString& window) const {
+  QStringList ShownWindows() const {
     QProcess tool;
     tool.setProcessEnvironment(Display.Environment(QProcessEnvironment::systemEnvironment()));
     tool.start(QStringLiteral("xdotool"),
                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
                 QStringLiteral("^Quorvel$")});
     tool.waitForFinished(WaitMilliseconds);
-    return QString::fromLatin1(tool.readAllStandardOutput()).split('\n').contains(window);
+    return QString::fromLatin1(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   }
   // Everything under the folder made the other user's, as their own home would be.
   static void HandOver(const QString& folder) {
@@ -280,13 +291,22 @@ TEST_F(NotesSafety, AReadOnlyNotesFileStaysAsItWasThroughTypingAndAutosaves) {
   EXPECT_EQ(BoxesConfirmed, 0);
   Type(program, QStringLiteral("typed"));
   QThread::msleep(SettleMilliseconds);
-  // The warning box about it may be up: the signal closes it.
-  Stop(program, SIGTERM);
+  EXPECT_TRUE(ConfirmBoxOver(program)) << "the user was not told";
+  Type(program, QStringLiteral(" more"));
+  QThread::msleep(SettleMilliseconds);
+  EXPECT_FALSE(ConfirmBoxOver(program)) << "told twice";
   EXPECT_EQ(Bytes(QStringLiteral("notes")), kept);
   const struct stat after = Status(DataPath() + QStringLiteral("notes"));
   EXPECT_EQ(after.st_ino, inode) << "replaced by a new file";
   EXPECT_EQ(after.st_mode & 07777, 0444u);
   EXPECT_TRUE(SetAside().isEmpty());
+
+  // Made writable again, the file takes what was typed, which shows that it was.
+  EXPECT_EQ(::chmod(QFile::encodeName(DataPath() + QStringLiteral("notes")).constData(), 0644), 0);
+  Type(program, QStringLiteral("!"));
+  QThread::msleep(SettleMilliseconds);
+  Stop(program, SIGTERM);
+  EXPECT_EQ(Bytes(QStringLiteral("notes")), kept + "typed more!");
 }
 
 TEST_F(NotesSafety, NotesLargerThanTheBoundAreSetAsideUnreadAndTheTypedNotesSaved) {

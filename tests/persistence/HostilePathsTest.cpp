@@ -202,8 +202,7 @@ TEST_F(HostilePaths, LoadAndSaveWarnAsTheyShouldNeverHangAndLeaveTheDiskSound) {
          ASSERT_TRUE(huge.resize(qint64(1) << 30));
        },
        true,
-       {"The notes file is larger than 16 MiB, more than any notes, and was not loaded. It was "
-        "moved to "},
+       {"The notes file is larger than 16 MiB and was not loaded. It was moved to "},
        [](HostilePaths& f) {
          EXPECT_EQ(f.ReadFile("notes"), "typed");
          EXPECT_EQ(QFileInfo(f.SetAsidePath("notes")).size(), qint64(1) << 30);

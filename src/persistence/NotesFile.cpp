@@ -27,10 +27,10 @@ TNotesFile::TOnDisk TNotesFile::ReadFromDisk() const {
   return disk;
 }
 
-// By the permissions alone, which the superuser would override: a user who took the write
-// permission away meant the file to stay as it is.
-bool TNotesFile::ReadOnlyOnDisk() const {
-  const QByteArray name = QFile::encodeName(Path_);
+// A user who took the write permissions away meant the file to stay as it is, even when the
+// superuser could write it.
+bool TNotesFile::IsReadOnly(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
   struct stat status = {};
   if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
@@ -102,7 +102,7 @@ QString TNotesFile::NewAsidePath() const {
 TNotesFile::TSaveResult TNotesFile::Save(const QString& text) {
   // No other window may write between the look at the file and the replacement.
   const TFolderLock lock(QFileInfo(Path_).path());
-  if (ReadOnlyOnDisk()) return TSaveResult::ReadOnly;
+  if (IsReadOnly(Path_)) return TSaveResult::ReadOnly;
   const TOnDisk disk = ReadFromDisk();
   // Still the file that could not be read: writing over it would destroy it unread.
   if (disk.State == TState::Unreadable && Known_.State == TState::Unreadable)

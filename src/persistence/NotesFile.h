@@ -44,6 +44,9 @@ class TNotesFile {
   // written while the file is read-only, or while it is one that was never read.
   TSaveResult Save(const QString& text);
   const QString& KeptAsidePath() const { return KeptAsidePath_; }
+  // A regular file whose permissions forbid writing it: either none of its write permissions
+  // is set, which even the superuser's writes respect here, or this user may not write it.
+  static bool IsReadOnly(const QString& path);
   // Makes the file, empty, when there was none and there is none yet, as a first close
   // leaves both files; false when that write fails.
   bool CreateIfMissing();
@@ -69,7 +72,6 @@ class TNotesFile {
   };
 
   TOnDisk ReadFromDisk() const;
-  bool ReadOnlyOnDisk() const;
   TStamp StampOnDisk() const;
   QString NewAsidePath() const;
 

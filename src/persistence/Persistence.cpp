@@ -25,10 +25,10 @@ constexpr char NotesMovedMessage[] =
     "%1 It was moved to \"%2\", and new notes are saved in its place.";
 constexpr char NotesHeldMessage[] =
     "%1 It cannot be moved aside, so nothing is written over it: the notes will not be saved. "
-    "Edit > Copy > Notes puts them on the clipboard.";
+    "File > Save Notes As… or Edit > Copy > Notes keeps them elsewhere.";
 constexpr char NotesReadOnlyMessage[] =
-    "The notes file \"%1\" is read-only: the notes will not be saved. Edit > Copy > Notes "
-    "puts them on the clipboard.";
+    "The notes file \"%1\" is read-only: the notes will not be saved. File > Save Notes "
+    "As… or Edit > Copy > Notes keeps them elsewhere.";
 constexpr char SettingsMovedMessage[] = "The file was moved to \"%1\".";
 constexpr char SettingsHeldMessage[] =
     "\"%1\" cannot be moved aside, so nothing is written over it: those settings will not be "
@@ -83,14 +83,13 @@ void TPersistence::LoadNotes() {
       reason = QStringLiteral("Unknown error loading notes.");
       break;
     case TNotesFile::TLoadResult::TooLarge:
-      reason = QString::fromLatin1(NotesTooLargeMessage).arg(TNotesFile::LargestFile >> 20);
+      reason = QString::fromUtf8(NotesTooLargeMessage).arg(TNotesFile::LargestFile >> 20);
       break;
   }
   if (!reason.isEmpty()) {
     const QString message =
-        Notes_.SetAside()
-            ? QString::fromLatin1(NotesMovedMessage).arg(reason, Notes_.SetAsidePath())
-            : QString::fromLatin1(NotesHeldMessage).arg(reason);
+        Notes_.SetAside() ? QString::fromUtf8(NotesMovedMessage).arg(reason, Notes_.SetAsidePath())
+                          : QString::fromUtf8(NotesHeldMessage).arg(reason);
     App.Platform.ShowWarning(message.toStdString());
   }
   App.FormMain->MemoNotes.SetText(Notes_.Text());
@@ -219,7 +218,7 @@ void TPersistence::SaveNotes(bool atClose) {
     case TNotesFile::TSaveResult::ReadOnly:
       if (!ReadOnlyTold_)
         App.Platform.ShowWarning(
-            QString::fromLatin1(NotesReadOnlyMessage).arg(FilePath(NotesFileName)).toStdString());
+            QString::fromUtf8(NotesReadOnlyMessage).arg(FilePath(NotesFileName)).toStdString());
       ReadOnlyTold_ = true;
       break;
     case TNotesFile::TSaveResult::KeptAside:

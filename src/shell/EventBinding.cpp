@@ -148,6 +148,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
   };
   const TItemCommand commands[] = {
       {form.mmExit, &TActions::ExitProgram},
+      {form.mmSaveNotesAs, &TActions::SaveNotesAs},
       {form.mmClearAllBits, &TActions::ClearAllBits},
       {form.mmSetAllBits, &TActions::SetAllBits},
       {form.mmInvertAllBits, &TActions::InvertAllBits},

@@ -164,6 +164,7 @@ class TFormMain {
   // Main menu.
   TMenuItem& mcFile = MakeItem("mcFile", "File");
   TMenuItem& mmImportRegisters = MakeItem("mmImportRegisters", "Import Registers…");
+  TMenuItem& mmSaveNotesAs = MakeItem("mmSaveNotesAs", "Save Notes As…");
   TMenuItem& mmFileSep1 = MakeSeparator("mmFileSep1");
   TMenuItem& mmExit = MakeItem("mmExit", "Exit");
   TMenuItem& mcEdit = MakeItem("mcEdit", "Edit");

@@ -42,16 +42,32 @@ TEST_F(ProtectedNotes, AReadOnlyFileIsNeverReplacedTheUserIsToldOnceAndCanCopyTh
   ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
   EXPECT_EQ(harness->Platform.Warnings[0],
             "The notes file \"" + FilePath("notes").toStdString() +
-                "\" is read-only: the notes will not be saved. Edit > Copy > Notes puts them on "
-                "the clipboard.");
+                "\" is read-only: the notes will not be saved. File > Save Notes As… or Edit > "
+                "Copy > Notes keeps them elsewhere.");
   harness->Form.mmCopyNotes.Click();
   EXPECT_EQ(harness->Platform.Clipboard, "kept\nsafe and typed again");
+  // Saved elsewhere as the notes file holds them; a read-only file there is kept as well.
+  harness->Form.mmSaveNotesAs.Click();
+  harness->Platform.SaveFileName = FilePath("elsewhere.txt");
+  harness->Form.mmSaveNotesAs.Click();
+  EXPECT_EQ(ReadFile("elsewhere.txt"), "kept\r\nsafe and typed again");
+  WriteFile("other.txt", "other");
+  SetMode(FilePath("other.txt"), 0444);
+  harness->Platform.SaveFileName = FilePath("other.txt");
+  harness->Form.mmSaveNotesAs.Click();
+  EXPECT_EQ(ReadFile("other.txt"), "other");
+  ASSERT_EQ(harness->Platform.Warnings.size(), 2u);
+  EXPECT_EQ(harness->Platform.Warnings[1], "\"" + FilePath("other.txt").toStdString() +
+                                               "\" is read-only: the notes were not saved in it.");
+  harness->Platform.Warnings.pop_back();
   Close(*harness);
   EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
   EXPECT_EQ(ReadFile("notes"), kept);
   EXPECT_EQ(Status(FilePath("notes")).st_ino, inode);
   EXPECT_EQ(Status(FilePath("notes")).st_mode & 07777, 0444u);
   EXPECT_TRUE(QDir(DataPath()).entryList({"notes.*"}, QDir::AllEntries).isEmpty());
+  ASSERT_TRUE(QFile::remove(FilePath("elsewhere.txt")));
+  ASSERT_TRUE(QFile::remove(FilePath("other.txt")));
 
   // Made writable again while the window is open, the file takes the notes at the next save.
   harness = Start();
@@ -88,7 +104,8 @@ TEST_F(ProtectedNotes, FilesThatCannotBeReadNorMovedAsideAreNeverWrittenOver) {
   auto harness = std::make_unique<THarness>(desktop, true);
   const std::vector<std::string> told = {
       "Unknown error loading notes. It cannot be moved aside, so nothing is written over it: "
-      "the notes will not be saved. Edit > Copy > Notes puts them on the clipboard.",
+      "the notes will not be saved. File > Save Notes As… or Edit > Copy > Notes keeps "
+      "them elsewhere.",
       "Unknown error loading settings. \"" + (data + "quorvel.ini").toStdString() +
           "\" cannot be moved aside, so nothing is written over it: those settings will not "
           "be saved."};

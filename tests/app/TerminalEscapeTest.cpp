@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ bool IsCommand(char32_t c) {
 }
 
 void ExpectNoCommand(const QByteArray& output, const char* stream) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString text = utf8(output);
   // A byte of an 8-bit terminal's C1 controls would be malformed UTF-8 here.
   EXPECT_FALSE(utf8.hasError()) << stream << " is not UTF-8: " << output.toHex().toStdString();

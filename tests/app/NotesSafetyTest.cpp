@@ -29,11 +29,12 @@ constexpr int OtherUser = 65534;
 const QStringList AsOtherUser = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                  QStringLiteral("--clear-groups")};
 
-// Runs the program as a user who is not root, through setpriv, when the tests run as root;
-// false when that cannot be done.
+// Whether setpriv can run the program as a user who is not root: it may be missing, or the
+// program may lie where that user cannot reach it.
 bool CanRunAsOtherUser() {
   QProcess probe;
-  probe.start(QStringLiteral("setpriv"), AsOtherUser + QStringList{QStringLiteral("true")});
+  probe.start(QStringLiteral("setpriv"), AsOtherUser + QStringList{QStringLiteral(QUORVEL_PROGRAM),
+                                                                   QStringLiteral("--version")});
   return probe.waitForFinished(WaitMilliseconds) && probe.exitStatus() == QProcess::NormalExit &&
          probe.exitCode() == 0;
 }
@@ -201,7 +202,8 @@ class NotesSafety : public testing::Test {
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
     return status;
   }
-  // The tests of file permissions run the program as a user for whom they hold.
+  // The tests of file permissions run the program as a user for whom they hold; the test
+  // returns when this skipped it.
   void NeedPermissions() {
     if (::geteuid() == 0 && !CanRunAsOtherUser())
       GTEST_SKIP() << "running as root, where file permissions do not hold, and setpriv "
@@ -265,6 +267,7 @@ TEST_F(NotesSafety, WhenBothWindowsTypeAtOnceNeitherTextIsLost) {
 // close; afterwards the files are checked byte by byte.
 TEST_F(NotesSafety, UnreadableNotesAreSetAsideWholeAndReadableAndTheTypedNotesSaved) {
   NeedPermissions();
+  if (IsSkipped()) return;
   const QByteArray secret = "never read\r\nsecond line";
   WriteNotes(secret, 0);
   TRunning program = Start(0, 0);
@@ -284,6 +287,7 @@ TEST_F(NotesSafety, UnreadableNotesAreSetAsideWholeAndReadableAndTheTypedNotesSa
 
 TEST_F(NotesSafety, AReadOnlyNotesFileStaysAsItWasThroughTypingAndAutosaves) {
   NeedPermissions();
+  if (IsSkipped()) return;
   const QByteArray kept = "kept as it is\r\n";
   WriteNotes(kept, 0444);
   const ino_t inode = Status(DataPath() + QStringLiteral("notes")).st_ino;
@@ -311,6 +315,7 @@ TEST_F(NotesSafety, AReadOnlyNotesFileStaysAsItWasThroughTypingAndAutosaves) {
 
 TEST_F(NotesSafety, NotesLargerThanTheBoundAreSetAsideUnreadAndTheTypedNotesSaved) {
   NeedPermissions();
+  if (IsSkipped()) return;
   QByteArray large;
   for (int line = 0; large.size() <= (17 << 20); ++line)
     large += "line " + QByteArray::number(line) + " of notes kept over the years\r\n";

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Keeps the score: start-up and memory against a bare Qt window under Xvfb, the cost of a click
-on the real window per output base, and the number routines against machine arithmetic.
+"""Keeps the score: start-up and memory against a bare Qt window under Xvfb, start-up beside a
+notes file far above the notes' size bound, the cost of a click on the real window per output
+base, and the number routines against machine arithmetic.
 
 Usage: run-bench.py BUILD_FOLDER [ROUNDS]
 Each figure is printed with its target and whether it is met; ratios come from one run, so that
@@ -71,6 +72,62 @@ def start_up():
             f"{mb - bare_mb:+.1f} MB ({mb / bare_mb:.2f}x)")
 
 
+def start_up_with_large_notes():
+    """A notes file of 200 MB is set aside unread: the start is as fast, and as small, as with
+    no notes. Beside them, a start with a folder named notes, which cannot be read either, shows
+    the same warning box, which is the whole of the difference. The program moves the notes
+    aside each time; they are put back before the next start."""
+    server, display = start_xvfb()
+    samples = {"none": [], "large": [], "small": []}
+    large_rounds = max(3, rounds // 2)
+    try:
+        with tempfile.TemporaryDirectory() as none, tempfile.TemporaryDirectory() as large, \
+                tempfile.TemporaryDirectory() as small:
+            folders = {name: os.path.join(data, "Quorvel")
+                       for name, data in (("large", large), ("small", small))}
+            for folder in folders.values():
+                os.makedirs(folder)
+            line = b"a line of notes kept over the years, with a number 0x1F and more\r\n"
+            with open(os.path.join(folders["large"], "notes"), "wb") as file:
+                for _ in range(200 * 1000 * 1000 // len(line)):
+                    file.write(line)
+            size = os.path.getsize(os.path.join(folders["large"], "notes"))
+            # Not a regular file: it cannot be read, by root either.
+            os.makedirs(os.path.join(folders["small"], "notes"))
+            for _ in range(large_rounds + 1):
+                for name, data in (("none", none), ("large", large), ("small", small)):
+                    env = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=data,
+                               QT_QPA_PLATFORM="xcb")
+                    out = subprocess.run([timer, program], env=env, check=True,
+                                         capture_output=True, text=True).stdout.split()
+                    samples[name].append((float(out[0]), int(out[2]) / 1024.0))
+                for folder in folders.values():
+                    notes = os.path.join(folder, "notes")
+                    aside = [entry for entry in os.listdir(folder)
+                             if entry.startswith("notes.unread-")]
+                    if len(aside) != 1:
+                        raise SystemExit("the notes that cannot be read were not set aside")
+                    os.remove(notes)
+                    os.replace(os.path.join(folder, aside[0]), notes)
+            if os.path.getsize(os.path.join(folders["large"], "notes")) != size:
+                raise SystemExit("the large notes were not set aside whole")
+    finally:
+        server.terminate()
+        server.wait()
+    # The first round warms the cache, as in the comparison with the bare window.
+    median = {name: (statistics.median(s[0] for s in runs[1:]),
+                     statistics.median(s[1] for s in runs[1:]))
+              for name, runs in samples.items()}
+    (none_ms, none_mb), (ms, mb), (small_ms, _) = median["none"], median["large"], median["small"]
+    print(f"Start-up beside a {size / 1e6:.0f} MB notes file, {large_rounds} interleaved rounds "
+          "(medians, to the first window, here the warning box):")
+    print(f"  no notes {none_ms:.1f} ms, peak {none_mb:.1f} MB; large notes {ms:.1f} ms, peak "
+          f"{mb:.1f} MB; a folder in its place, the same warning, {small_ms:.1f} ms")
+    verdict("start-up, ratio to no notes", ms / none_ms, 1.2, f"{ms / none_ms:.2f}")
+    print(f"  {'start-up, ratio to the same warning':<44} {ms / small_ms:.2f}")
+    verdict("peak memory, MB above no notes", mb - none_mb, 20.0, f"{mb - none_mb:+.1f} MB")
+
+
 def benchmarks():
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     with tempfile.TemporaryDirectory() as data:
@@ -118,5 +175,6 @@ def benchmarks():
 
 
 start_up()
+start_up_with_large_notes()
 benchmarks()
 print("all targets met" if all(verdicts) else "some targets not met")

@@ -12,16 +12,18 @@
 #include <thread>
 
 // Usage: quorvel_map_timer PROGRAM [ARGUMENTS...]
-// Starts the program on $DISPLAY and prints "<milliseconds> <kilobytes>": the time from exec
-// until the first top-level window is mapped, and the program's resident memory two seconds
-// later. The program is then ended. Without a window manager the top-level windows are the
-// root's children, so the root's structure notices tell the moment of mapping.
+// Starts the program on $DISPLAY and prints "<milliseconds> <kilobytes> <peak kilobytes>": the
+// time from exec until the first top-level window is mapped, and the program's resident memory
+// two seconds later and the most it had until then. The program is then ended. Without a window
+// manager the top-level windows are the root's children, so the root's structure notices tell the
+// moment of mapping.
 namespace {
-long ResidentKilobytes(pid_t pid) {
+// A "VmRSS:" or "VmHWM:" line of the process's status.
+long StatusKilobytes(pid_t pid, const std::string& key) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + key.size(), nullptr, 10);
   return -1;
 }
 }  // namespace
@@ -52,11 +54,12 @@ int main(int argc, char* argv[]) {
   }
   const auto mapped = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  const long kilobytes = ResidentKilobytes(pid);
+  const long kilobytes = StatusKilobytes(pid, "VmRSS:");
+  const long peakKilobytes = StatusKilobytes(pid, "VmHWM:");
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   XCloseDisplay(display);
-  std::printf("%.2f %ld\n",
-              std::chrono::duration<double, std::milli>(mapped - start).count(), kilobytes);
+  std::printf("%.2f %ld %ld\n", std::chrono::duration<double, std::milli>(mapped - start).count(),
+              kilobytes, peakKilobytes);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/TerminalEvaluation.h"
+#include "text/TerminalText.h"
 
 namespace {
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -13,8 +14,9 @@ QStringList ArgumentList(int argc, char* argv[]) {
   return arguments;
 }
 
+// Every text printed here may carry the program's name as called or an argument.
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fputs(TTerminalText::EscapedLines(text.toLocal8Bit().toStdString()).c_str(), stream);
 }
 
 int Refuse(const QString& reason) {

@@ -8,10 +8,12 @@
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
 #include "output/LogText.h"
+#include "text/TerminalText.h"
 
 namespace {
+// A reason may quote the expression, an argument or a file.
 int Refuse(const std::string& reason) {
-  std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
+  std::fprintf(stderr, "quorvel: %s\n", TTerminalText::Escaped(reason).c_str());
   return 1;
 }
 
@@ -45,7 +47,8 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
   if (layout.Layout) {
     text += "\n";
-    for (const std::string& line : TFieldLines::Of(*layout.Layout, bits)) text += line + "\n";
+    for (const std::string& line : TFieldLines::Of(*layout.Layout, bits))
+      text += TTerminalText::Escaped(line) + "\n";
   }
   if (evaluation.ExplainBase != 0) {
     text += "\n";

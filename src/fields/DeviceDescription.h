@@ -40,7 +40,10 @@ struct TDeviceDescription {
 //
 // A hostile file gets a clear error with bounded memory: a document type declaration (and so
 // any entity) is refused, elements nest at most MaximumDepth deep, and a file larger than
-// LargestFile is not read at all. Invalid UTF-8 is the reader's encoding error.
+// LargestFile is not read at all. Invalid UTF-8 is the reader's encoding error, and so is a C0
+// control other than tab, line feed and carriage return, as a byte or a character reference,
+// which XML forbids. DEL and C1 controls, which XML allows, are kept: a terminal prints them
+// through TTerminalText.
 class TDeviceDescriptionReader {
  public:
   TDeviceDescriptionReader() = delete;

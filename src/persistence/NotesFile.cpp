@@ -1,6 +1,7 @@
 #include "persistence/NotesFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include "files/DataFile.h"
 #include "files/FolderLock.h"
 #include "persistence/NotesText.h"
+#include "persistence/SetAside.h"
 
 bool TNotesFile::TStamp::operator==(const TStamp& other) const {
   return Exists == other.Exists && Device == other.Device && Inode == other.Inode &&
@@ -21,8 +23,18 @@ TNotesFile::TNotesFile(QString path) : Path_(std::move(path)) {}
 TNotesFile::TOnDisk TNotesFile::ReadFromDisk() const {
   TOnDisk disk;
   if (!TDataFile::Exists(Path_)) return disk;
-  disk.State = TDataFile::Read(Path_, disk.Bytes) ? TState::Read : TState::Unreadable;
+  disk.State = TDataFile::Read(Path_, disk.Bytes, LargestFile) ? TState::Read : TState::Unreadable;
   return disk;
+}
+
+// A user who took the write permissions away meant the file to stay as it is, even when the
+// superuser could write it.
+bool TNotesFile::IsReadOnly(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status = {};
+  if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+         ::access(name.constData(), W_OK) != 0;
 }
 
 TNotesFile::TStamp TNotesFile::StampOnDisk() const {
@@ -38,11 +50,29 @@ TNotesFile::TStamp TNotesFile::StampOnDisk() const {
   return stamp;
 }
 
-bool TNotesFile::Load() {
+TNotesFile::TLoadResult TNotesFile::Load() {
+  KnownStamp_ = StampOnDisk();
+  Text_.clear();
+  struct stat status = {};
+  if (::stat(QFile::encodeName(Path_).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+      status.st_size > LargestFile) {
+    Known_ = TOnDisk{TState::Unreadable, QByteArray()};
+    return TLoadResult::TooLarge;
+  }
+  Known_ = ReadFromDisk();
+  if (Known_.State == TState::Unreadable) return TLoadResult::Unreadable;
+  if (Known_.State == TState::Read) Text_ = TNotesText::FromFile(Known_.Bytes);
+  return TLoadResult::Loaded;
+}
+
+bool TNotesFile::SetAside() {
+  const TFolderLock lock(QFileInfo(Path_).path());
+  SetAsidePath_ = TSetAside::Move(Path_);
+  if (SetAsidePath_.isEmpty()) return false;
   KnownStamp_ = StampOnDisk();
   Known_ = ReadFromDisk();
-  Text_ = Known_.State == TState::Read ? TNotesText::FromFile(Known_.Bytes) : QString();
-  return Known_.State != TState::Unreadable;
+  if (Known_.State == TState::Read) Text_ = TNotesText::FromFile(Known_.Bytes);
+  return true;
 }
 
 bool TNotesFile::Reload() {
@@ -72,7 +102,11 @@ QString TNotesFile::NewAsidePath() const {
 TNotesFile::TSaveResult TNotesFile::Save(const QString& text) {
   // No other window may write between the look at the file and the replacement.
   const TFolderLock lock(QFileInfo(Path_).path());
+  if (IsReadOnly(Path_)) return TSaveResult::ReadOnly;
   const TOnDisk disk = ReadFromDisk();
+  // Still the file that could not be read: writing over it would destroy it unread.
+  if (disk.State == TState::Unreadable && Known_.State == TState::Unreadable)
+    return TSaveResult::Held;
   const QByteArray bytes = TNotesText::ToFile(text);
   if (!(disk == Known_)) {
     const QString aside = NewAsidePath();

@@ -9,15 +9,29 @@
 // file. A window writes only notes that differ from what it last knew, and only over the file
 // as it last knew it: when another window has written the file meanwhile, the notes of this
 // window go to a copy beside the file instead and this window takes the file's notes.
+// A file that was never read is never written over, and neither is one the user made
+// read-only.
 class TNotesFile {
  public:
-  enum class TSaveResult { Saved, Failed, KeptAside };
+  enum class TLoadResult { Loaded, Unreadable, TooLarge };
+  // Held: the file could not be read and is still there, so nothing was written over it.
+  // ReadOnly: the file's permissions forbid writing it, so nothing was written.
+  enum class TSaveResult { Saved, Failed, KeptAside, Held, ReadOnly };
+
+  // Years of notes are a few megabytes; a larger file is not loaded, and found so without
+  // reading it, so that start-up takes no longer than with no notes.
+  static constexpr qint64 LargestFile = 16 << 20;
 
   explicit TNotesFile(QString path);
 
-  // Reads the file; false when it exists but cannot be read. A missing file, or one that
-  // cannot be read, gives empty notes.
-  bool Load();
+  // Reads the file. A missing file gives empty notes, and so does one that exists but cannot
+  // be read (not permitted, not a regular file) or is larger than LargestFile.
+  TLoadResult Load();
+  // Moves a file that could not be read out of the way (see TSetAside), so that saves write
+  // a new file in its place; false when it cannot be moved, and then it is held: no save
+  // writes over it.
+  bool SetAside();
+  const QString& SetAsidePath() const { return SetAsidePath_; }
   // The notes as last read or written.
   const QString& Text() const { return Text_; }
   bool Edited(const QString& text) const { return text != Text_; }
@@ -26,9 +40,13 @@ class TNotesFile {
   bool Reload();
   // Writes the text over the file, unless another window wrote the file since this one last
   // read or wrote it: then the text goes into a new file beside it, named by KeptAsidePath(),
-  // and the file's notes are read into Text(). Failed when the write fails.
+  // and the file's notes are read into Text(). Failed when the write fails. Nothing is
+  // written while the file is read-only, or while it is one that was never read.
   TSaveResult Save(const QString& text);
   const QString& KeptAsidePath() const { return KeptAsidePath_; }
+  // A regular file whose permissions forbid writing it: either none of its write permissions
+  // is set, which even the superuser's writes respect here, or this user may not write it.
+  static bool IsReadOnly(const QString& path);
   // Makes the file, empty, when there was none and there is none yet, as a first close
   // leaves both files; false when that write fails.
   bool CreateIfMissing();
@@ -62,4 +80,5 @@ class TNotesFile {
   TStamp KnownStamp_;
   QString Text_;
   QString KeptAsidePath_;
+  QString SetAsidePath_;
 };

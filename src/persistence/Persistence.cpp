@@ -6,6 +6,7 @@
 #include "files/DataFile.h"
 #include "files/FolderLock.h"
 #include "persistence/NamedEntries.h"
+#include "persistence/SetAside.h"
 #include "persistence/SettingsContainer.h"
 #include "persistence/SettingsEntries.h"
 #include "shell/UnitMain.h"
@@ -19,6 +20,19 @@ constexpr char NoFolderMessage[] =
 constexpr char KeptAsideMessage[] =
     "Another Quorvel window saved other notes meanwhile. The notes of this window were kept "
     "in \"%1\".";
+constexpr char NotesTooLargeMessage[] = "The notes file is larger than %1 MiB and was not loaded.";
+constexpr char NotesMovedMessage[] =
+    "%1 It was moved to \"%2\", and new notes are saved in its place.";
+constexpr char NotesHeldMessage[] =
+    "%1 It cannot be moved aside, so nothing is written over it: the notes will not be saved. "
+    "File > Save Notes As… or Edit > Copy > Notes keeps them elsewhere.";
+constexpr char NotesReadOnlyMessage[] =
+    "The notes file \"%1\" is read-only: the notes will not be saved. File > Save Notes "
+    "As… or Edit > Copy > Notes keeps them elsewhere.";
+constexpr char SettingsMovedMessage[] = "The file was moved to \"%1\".";
+constexpr char SettingsHeldMessage[] =
+    "\"%1\" cannot be moved aside, so nothing is written over it: those settings will not be "
+    "saved.";
 }  // namespace
 
 TPersistence::TPersistence(TObjectGraph& app)
@@ -61,12 +75,29 @@ void TPersistence::RemoveStrayTemporaries() {
 }
 
 void TPersistence::LoadNotes() {
-  if (!Notes_.Load()) App.Platform.ShowWarning("Unknown error loading notes.");
+  QString reason;
+  switch (Notes_.Load()) {
+    case TNotesFile::TLoadResult::Loaded:
+      break;
+    case TNotesFile::TLoadResult::Unreadable:
+      reason = QStringLiteral("Unknown error loading notes.");
+      break;
+    case TNotesFile::TLoadResult::TooLarge:
+      reason = QString::fromUtf8(NotesTooLargeMessage).arg(TNotesFile::LargestFile >> 20);
+      break;
+  }
+  if (!reason.isEmpty()) {
+    const QString message =
+        Notes_.SetAside() ? QString::fromUtf8(NotesMovedMessage).arg(reason, Notes_.SetAsidePath())
+                          : QString::fromUtf8(NotesHeldMessage).arg(reason);
+    App.Platform.ShowWarning(message.toStdString());
+  }
   App.FormMain->MemoNotes.SetText(Notes_.Text());
 }
 
 void TPersistence::LoadSettings() {
-  bool ok = LoadNamedSettings();
+  QStringList setAside;
+  if (!LoadNamedSettings()) SetSettingsAside(NamedSettingsFileName, NamedHeld_, setAside);
   const QString path = FilePath(SettingsFileName);
   if (TDataFile::Exists(path)) {
     QByteArray bytes;
@@ -74,9 +105,24 @@ void TPersistence::LoadSettings() {
     // What arrived before a failure is kept; the entries it lacks take their defaults.
     TSettingsReadResult result = TSettingsContainer::Read(bytes);
     Entries_ = std::move(result.Entries);
-    ok = ok && read && result.Ok;
+    if (!read || !result.Ok) SetSettingsAside(SettingsFileName, EntriesHeld_, setAside);
   }
-  if (!ok) App.Platform.ShowWarning("Unknown error loading settings.");
+  if (!setAside.isEmpty())
+    App.Platform.ShowWarning(
+        (QStringLiteral("Unknown error loading settings. ") + setAside.join(QLatin1Char(' ')))
+            .toStdString());
+}
+
+void TPersistence::SetSettingsAside(const char* name, bool& held, QStringList& told) {
+  const QString path = FilePath(name);
+  QString aside;
+  {
+    const TFolderLock lock(App.DataPath->Path());
+    aside = TSetAside::Move(path);
+  }
+  held = aside.isEmpty();
+  told << (held ? QString::fromLatin1(SettingsHeldMessage).arg(path)
+                : QString::fromLatin1(SettingsMovedMessage).arg(aside));
 }
 
 bool TPersistence::LoadNamedSettings() {
@@ -129,10 +175,13 @@ void TPersistence::SaveSettings(const TSettingsState& settings, bool atClose) {
   bool saved = false;
   {
     const TFolderLock lock(App.DataPath->Path());
-    // Each file is written even when the other fails: the one that can be saved is.
+    // Each file is written even when the other fails: the one that can be saved is. A file
+    // held unread is left as it is; the user was told at the start.
     const bool entriesSaved =
+        EntriesHeld_ ||
         TDataFile::Write(FilePath(SettingsFileName), TSettingsContainer::Write(settings.Entries));
-    const bool namedSaved = TDataFile::Write(FilePath(NamedSettingsFileName), settings.Named);
+    const bool namedSaved =
+        NamedHeld_ || TDataFile::Write(FilePath(NamedSettingsFileName), settings.Named);
     saved = entriesSaved && namedSaved;
   }
   if (saved) {
@@ -162,6 +211,15 @@ void TPersistence::SaveNotes(bool atClose) {
     case TNotesFile::TSaveResult::Failed:
       if (atClose || !NotesFailing_) App.Platform.ShowWarning("Unknown error saving notes.");
       NotesFailing_ = true;
+      break;
+    case TNotesFile::TSaveResult::Held:
+      // The user was told at the start that these notes will not be saved.
+      break;
+    case TNotesFile::TSaveResult::ReadOnly:
+      if (!ReadOnlyTold_)
+        App.Platform.ShowWarning(
+            QString::fromUtf8(NotesReadOnlyMessage).arg(FilePath(NotesFileName)).toStdString());
+      ReadOnlyTold_ = true;
       break;
     case TNotesFile::TSaveResult::KeptAside:
       NotesFailing_ = false;

@@ -21,7 +21,9 @@ struct TObjectGraph;
 // the two are loaded and saved together, and a failure of either is the settings' one warning.
 // A file that cannot be read or written is reported by a warning of its own, and the program
 // goes on; a save that keeps failing while the window is open warns once and is retried
-// quietly until it succeeds, and the close reports it again.
+// quietly until it succeeds, and the close reports it again. A file that could not be read
+// is moved aside before anything is written in its place, or else never written over; a
+// read-only notes file is never replaced, and the user is told so once.
 class TPersistence {
  public:
   explicit TPersistence(TObjectGraph& app);
@@ -58,6 +60,9 @@ class TPersistence {
   void LoadNotes();
   void LoadSettings();
   bool LoadNamedSettings();
+  // Moves a settings file that could not be read out of the way, or holds it when it cannot
+  // be moved; adds what became of it to the sentences the user is told.
+  void SetSettingsAside(const char* name, bool& held, QStringList& told);
   TSettingsState Collected() const;
   void SaveSettings(const TSettingsState& settings, bool atClose);
   void SaveNotes(bool atClose);
@@ -78,4 +83,9 @@ class TPersistence {
   // A failing save has warned once already.
   bool SettingsFailing_ = false;
   bool NotesFailing_ = false;
+  // A settings file that could not be read nor moved aside is never written over.
+  bool EntriesHeld_ = false;
+  bool NamedHeld_ = false;
+  // The user was told that the notes file is read-only.
+  bool ReadOnlyTold_ = false;
 };

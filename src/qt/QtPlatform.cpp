@@ -25,6 +25,7 @@
 #include "qt/QtFonts.h"
 #include "qt/TerminationSignals.h"
 #include "shell/Controls.h"
+#include "text/TerminalText.h"
 
 namespace {
 // A help folder beside the program first, as the build keeps one; then the pages as installed,
@@ -90,7 +91,7 @@ void TQtPlatform::ShowWarning(const std::string& message) {
   // A program that is told to stop has no one to press OK; the message goes where the
   // session keeps its output.
   if (TerminationRequested()) {
-    std::fprintf(stderr, "quorvel: %s\n", message.c_str());
+    std::fprintf(stderr, "quorvel: %s\n", TTerminalText::Escaped(message).c_str());
     return;
   }
   // A box over a window not yet shown would make its native window before the window is

@@ -49,6 +49,7 @@ class TQtPlatform : public TPlatform {
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override;
   QString AskOpenFileName(const std::string& title, const std::string& filter) override;
+  QString AskSaveFileName(const std::string& title, const std::string& filter) override;
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.

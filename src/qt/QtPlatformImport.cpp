@@ -5,7 +5,8 @@
 #include "qt/QtPlatform.h"
 #include "qt/RegisterChooser.h"
 
-// The dialogs of an import: the file, the progress of its reading, the register.
+// The dialogs of an import: the file, the progress of its reading, the register; and the
+// file chooser for saving.
 
 namespace {
 // A reading shorter than this shows no progress at all.
@@ -14,6 +15,11 @@ constexpr int ProgressDelayMilliseconds = 500;
 
 QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string& filter) {
   return QFileDialog::getOpenFileName(Window_, QString::fromStdString(title), QString(),
+                                      QString::fromStdString(filter));
+}
+
+QString TQtPlatform::AskSaveFileName(const std::string& title, const std::string& filter) {
+  return QFileDialog::getSaveFileName(Window_, QString::fromStdString(title), QString(),
                                       QString::fromStdString(filter));
 }
 

@@ -10,10 +10,12 @@
 #include "qt/QtProgram.h"
 #include "qt/StartUpFinish.h"
 #include "qt/TerminationSignals.h"
+#include "text/TerminalText.h"
 
 namespace {
+// The reasons name the arguments given.
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fputs(TTerminalText::EscapedLines(text.toLocal8Bit().toStdString()).c_str(), stream);
 }
 }  // namespace
 

@@ -56,6 +56,10 @@ void TEditMenu::CopyOctal(TComponent&) {
   CopyDigits(EnabledCaptions(*App.OctDigits, TFormMain::OctCount), 8);
 }
 
+void TEditMenu::CopyNotes(TComponent&) {
+  App.Platform.SetClipboardText(App.FormMain->MemoNotes.Text().toStdString());
+}
+
 void TEditMenu::CopyDecimal(TComponent&) {
   TEditBox& edit = App.FormMain->EditDec;
   edit.SelectAll();

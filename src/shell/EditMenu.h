@@ -24,6 +24,8 @@ class TEditMenu : public TFileMenu {
   void CopyOctal(TComponent& sender);
   // Copies the decimal box's text through a selection that stays in the box afterwards.
   void CopyDecimal(TComponent& sender);
+  // The whole notes on the clipboard: the way out for notes that cannot be saved.
+  void CopyNotes(TComponent& sender);
 
   // Sets the value from the clipboard's text when it is a number in a notation that fits the
   // width and range. Anything else leaves the value as it is, flashes the status pane as an

@@ -148,6 +148,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
   };
   const TItemCommand commands[] = {
       {form.mmExit, &TActions::ExitProgram},
+      {form.mmSaveNotesAs, &TActions::SaveNotesAs},
       {form.mmClearAllBits, &TActions::ClearAllBits},
       {form.mmSetAllBits, &TActions::SetAllBits},
       {form.mmInvertAllBits, &TActions::InvertAllBits},
@@ -155,6 +156,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyHexadecimal, &TActions::CopyHexadecimal},
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
+      {form.mmCopyNotes, &TActions::CopyNotes},
       {form.mmPasteValue, &TActions::PasteValue},
       {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},

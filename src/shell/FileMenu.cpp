@@ -6,6 +6,9 @@
 #include "number/Readings.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
+#include "persistence/DataFile.h"
+#include "persistence/NotesFile.h"
+#include "persistence/NotesText.h"
 #include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
@@ -44,6 +47,20 @@ void TFileMenu::RefreshReadings() {
   TFormMain& form = *App.FormMain;
   if (form.PageControlMemo.ActivePageIndex() != TFormMain::ReadingsPage) return;
   form.ListReadings.SetLines(TReadings::Of(App.Values->GetBitString()));
+}
+
+void TFileMenu::SaveNotesAs(TComponent&) {
+  const QString path =
+      App.Platform.AskSaveFileName("Save Notes As", "Text files (*.txt);;All files (*)");
+  if (path.isEmpty()) return;
+  if (TNotesFile::IsReadOnly(path)) {
+    App.Platform.ShowWarning(QStringLiteral("\"%1\" is read-only: the notes were not saved in it.")
+                                 .arg(path)
+                                 .toStdString());
+    return;
+  }
+  if (!TDataFile::Write(path, TNotesText::ToFile(App.FormMain->MemoNotes.Text())))
+    App.Platform.ShowWarning("Unknown error saving notes.");
 }
 
 void TFileMenu::ExitProgram(TComponent&) { App.Platform.RequestClose(); }

@@ -19,6 +19,10 @@ class TFileMenu {
   // Writes the readings of the value at the current width, when their page is shown.
   void RefreshReadings();
 
+  // Writes the notes to a file the user picks, as the notes file holds them: the way out for
+  // notes that cannot be saved in their own file. A read-only file is left as it is.
+  void SaveNotesAs(TComponent& sender);
+
   // Asks the main window to close; the close query tears the object graph down.
   void ExitProgram(TComponent& sender);
 

@@ -164,6 +164,7 @@ class TFormMain {
   // Main menu.
   TMenuItem& mcFile = MakeItem("mcFile", "File");
   TMenuItem& mmImportRegisters = MakeItem("mmImportRegisters", "Import Registers…");
+  TMenuItem& mmSaveNotesAs = MakeItem("mmSaveNotesAs", "Save Notes As…");
   TMenuItem& mmFileSep1 = MakeSeparator("mmFileSep1");
   TMenuItem& mmExit = MakeItem("mmExit", "Exit");
   TMenuItem& mcEdit = MakeItem("mcEdit", "Edit");
@@ -180,6 +181,7 @@ class TFormMain {
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
   TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
+  TMenuItem& mmCopyNotes = MakeItem("mmCopyNotes", "Notes");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
   TMenuItem& mmCalculate = MakeItem("mmCalculate", "Calculate\u2026");
   TMenuItem& smcOperations = MakeItem("smcOperations", "Operations");

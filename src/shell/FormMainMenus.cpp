@@ -13,9 +13,9 @@ TMenuItem& TFormMain::MakeSeparator(const std::string& name) {
 }
 
 void TFormMain::BuildMenus() {
-  mcFile.Items = {&mmImportRegisters, &mmFileSep1, &mmExit};
-  smcCopy.Items = {&mmCopyBinary, &mmCopyHexadecimal, &mmCopyOctal, &mmCopyDecimal,
-                   &mmCopyFieldsHeader};
+  mcFile.Items = {&mmImportRegisters, &mmSaveNotesAs, &mmFileSep1, &mmExit};
+  smcCopy.Items = {&mmCopyBinary,  &mmCopyHexadecimal,  &mmCopyOctal,
+                   &mmCopyDecimal, &mmCopyFieldsHeader, &mmCopyNotes};
   smcOperations.Items = {&mmShiftLeft,      &mmShiftRight, &mmRotateLeft,  &mmRotateRight,
                          &mmOperationsSep1, &mmSwapBytes,  &mmReverseBits, &mmOperationsSep2,
                          &mmNegate,         &mmIncrement,  &mmDecrement};

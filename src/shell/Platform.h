@@ -56,6 +56,9 @@ class TPlatform {
 
   // A modal file chooser for opening; empty when the user cancelled.
   virtual QString AskOpenFileName(const std::string& title, const std::string& filter) = 0;
+  // A modal file chooser for saving, which asks before a file is replaced; empty when the user
+  // cancelled.
+  virtual QString AskSaveFileName(const std::string& title, const std::string& filter) = 0;
   // A modal, searchable list of the device's registers; true, with "PERIPHERAL.REGISTER" in
   // choice, when the user picked one.
   virtual bool ChooseRegister(const TDeviceDescription& device, std::string& choice) = 0;

@@ -51,7 +51,11 @@ TEST(TerminationSignalTest, ASignalDuringAWarningBoxEndsTheProgramWithItsFilesWr
   QThread::msleep(3000);
   ExpectEndsBy(program, SIGTERM);
   EXPECT_TRUE(SettingsSaved(home));
-  EXPECT_TRUE(QFileInfo(notes).isDir());
+  // The notes that could not be read were set aside whole, and new ones took their place.
+  const QStringList aside = QDir(home.DataFolder() + QStringLiteral("/Quorvel"))
+                                .entryList({QStringLiteral("notes.unread-*")}, QDir::Dirs);
+  EXPECT_EQ(aside.size(), 1);
+  EXPECT_TRUE(QFileInfo(notes).isFile());
 }
 
 }  // namespace

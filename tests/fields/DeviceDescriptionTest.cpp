@@ -114,6 +114,42 @@ const std::vector<THostileCase> HostileCases = {
 INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(HostileCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// XML allows no C0 control but tab, line feed and carriage return, neither as a byte nor as
+// a character reference; those that it allows, and DEL and the C1 controls, are read.
+TEST(HostileFile, ControlCharactersThatXmlForbidsAreRefusedWherever) {
+  const std::vector<std::pair<std::string, std::string>> places = {
+      {"<device><name>", "</name></device>"},
+      {"<device><peripherals><peripheral><name>P</name><description>",
+       "</description>"
+       "</peripheral></peripherals></device>"},
+      {"<device><peripherals><peripheral derivedFrom=\"",
+       "\"><name>P</name></peripheral>"
+       "</peripherals></device>"},
+      {"<device><![CDATA[", "]]></device>"}};
+  for (int code = 0; code < 0x20; ++code) {
+    const bool allowed = code == '\t' || code == '\n' || code == '\r';
+    for (const auto& [before, after] : places) {
+      for (const std::string& form :
+           {std::string(1, static_cast<char>(code)), "&#" + std::to_string(code) + ";",
+            "&#x" + QString::number(code, 16).toStdString() + ";"}) {
+        // A reference is no reference inside CDATA, only text.
+        if (form.size() > 1 && before.find("CDATA") != std::string::npos) continue;
+        const TDeviceDescription device = TDeviceDescriptionReader::ReadText(before + form + after);
+        EXPECT_EQ(device.Ok, allowed)
+            << "code " << code << " as " << (form.size() > 1 ? form : "a byte") << " in " << before
+            << ": " << device.Error;
+        if (!allowed) {
+          EXPECT_NE(device.Error.find("(line "), std::string::npos) << device.Error;
+        }
+      }
+    }
+  }
+  const TDeviceDescription kept =
+      TDeviceDescriptionReader::ReadText("<device><name>a&#x7f;\x7f\xc2\x9b&#x9b;</name></device>");
+  ASSERT_TRUE(kept.Ok) << kept.Error;
+  EXPECT_EQ(kept.Device, "a\x7f\x7f\xc2\x9b\xc2\x9b");
+}
+
 TEST(HostileFile, EntityExpansionExternalEntitiesAndBadUtf8AreRefused) {
   for (const char* name : {"entities.svd", "external-entity.svd"}) {
     const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(DataFile(name));

@@ -31,6 +31,21 @@ QStringList DataFolderFixture::SavedEntries() const {
   return read.Entries;
 }
 
+QString DataFolderFixture::SetAsidePath(const char* name) const {
+  const QStringList found = QDir(DataPath())
+                                .entryList({QLatin1String(name) + ".unread-*"},
+                                           QDir::AllEntries | QDir::System | QDir::Hidden);
+  EXPECT_EQ(found.size(), 1) << name << " set aside: " << found.join(' ').toStdString();
+  return found.size() == 1 ? DataPath() + found.constFirst() : QString();
+}
+
+void DataFolderFixture::ExpectSetAsideWarning(const std::string& warning, const std::string& reason,
+                                              const QString& aside) {
+  EXPECT_EQ(warning.substr(0, reason.size()), reason) << warning;
+  EXPECT_NE(warning.find("\"" + aside.toStdString() + "\""), std::string::npos)
+      << warning << " does not name " << aside.toStdString();
+}
+
 std::unique_ptr<THarness> DataFolderFixture::Start() const {
   return std::make_unique<THarness>(Desktop.path(), true);
 }

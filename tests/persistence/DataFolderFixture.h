@@ -25,6 +25,12 @@ class DataFolderFixture : public ::testing::Test {
   void WriteSettings(const QStringList& entries) const;
   // The entries of the settings file; fails the test when it does not read.
   QStringList SavedEntries() const;
+  // The path of the one copy of the file that a start set aside unread; empty, and a failed
+  // test, when there is none or more than one.
+  QString SetAsidePath(const char* name) const;
+  // The warning that a start shows for a file it set aside: the reason, then where it went.
+  static void ExpectSetAsideWarning(const std::string& warning, const std::string& reason,
+                                    const QString& aside);
 
   // The program started on the folder, and closed as the window closes.
   std::unique_ptr<THarness> Start() const;

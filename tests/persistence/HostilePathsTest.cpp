@@ -35,6 +35,7 @@ class HostilePaths : public DataFolderFixture {
  public:
   using DataFolderFixture::FilePath;
   using DataFolderFixture::ReadFile;
+  using DataFolderFixture::SetAsidePath;
   using DataFolderFixture::WriteFile;
 
   void MakeFifo(const char* name) const {
@@ -67,6 +68,7 @@ struct THostileCase {
   std::function<void(HostilePaths&)> Prepare;
   // The user types notes before the close.
   bool Edit;
+  // How each warning starts; one that sets a file aside also names where it went.
   std::vector<std::string> Warnings;
   // What the disk holds after the close.
   std::function<void(HostilePaths&)> Check;
@@ -75,46 +77,59 @@ struct THostileCase {
 };
 
 const QByteArray Script = "#!/bin/sh\necho hello\n";
+const std::string NotesMoved = LoadingNotes + " It was moved to ";
+const std::string SettingsMoved = LoadingSettings + " The file was moved to ";
 
 // Each case starts the program on a data folder with something hostile in it, and closes it.
+// What could not be read is set aside whole, and a sound file is written in its place.
 TEST_F(HostilePaths, LoadAndSaveWarnAsTheyShouldNeverHangAndLeaveTheDiskSound) {
   const THostileCase cases[] = {
       {"FIFO as notes",
        [](HostilePaths& f) { f.MakeFifo("notes"); },
        false,
-       {LoadingNotes},
+       {NotesMoved},
        [](HostilePaths& f) {
-         EXPECT_TRUE(S_ISFIFO(Mode(f.FilePath("notes"))));
+         EXPECT_TRUE(S_ISFIFO(Mode(f.SetAsidePath("notes"))));
+         EXPECT_EQ(f.ReadFile("notes"), "");
          EXPECT_TRUE(f.SettingsAreValid());
        }},
       {"FIFO as settings",
        [](HostilePaths& f) { f.MakeFifo("quorvel.ini"); },
        false,
-       {LoadingSettings},
-       // Settings that failed to load are replaced at the close.
-       [](HostilePaths& f) { EXPECT_TRUE(f.SettingsAreValid()); }},
+       {SettingsMoved},
+       [](HostilePaths& f) {
+         EXPECT_TRUE(S_ISFIFO(Mode(f.SetAsidePath("quorvel.ini"))));
+         EXPECT_TRUE(f.SettingsAreValid());
+       }},
       {"socket as notes",
        [](HostilePaths& f) { f.MakeSocket("notes"); },
        false,
-       {LoadingNotes},
-       [](HostilePaths& f) { EXPECT_TRUE(S_ISSOCK(Mode(f.FilePath("notes")))); }},
+       {NotesMoved},
+       [](HostilePaths& f) { EXPECT_TRUE(S_ISSOCK(Mode(f.SetAsidePath("notes")))); }},
       {"device linked as notes",
        [](HostilePaths& f) { f.Link("notes", "/dev/zero"); },
        false,
-       {LoadingNotes},
+       {NotesMoved},
        [](HostilePaths& f) {
-         EXPECT_EQ(QFileInfo(f.FilePath("notes")).symLinkTarget(), "/dev/zero");
+         EXPECT_EQ(QFileInfo(f.SetAsidePath("notes")).symLinkTarget(), "/dev/zero");
+         EXPECT_EQ(f.ReadFile("notes"), "");
        }},
       {"folder as settings",
        [](HostilePaths& f) { QDir().mkpath(f.FilePath("quorvel.ini")); },
        false,
-       {LoadingSettings, SavingSettings},
-       [](HostilePaths& f) { EXPECT_TRUE(QFileInfo(f.FilePath("quorvel.ini")).isDir()); }},
+       {SettingsMoved},
+       [](HostilePaths& f) {
+         EXPECT_TRUE(QFileInfo(f.SetAsidePath("quorvel.ini")).isDir());
+         EXPECT_TRUE(f.SettingsAreValid());
+       }},
       {"folder as notes, edited",
        [](HostilePaths& f) { QDir().mkpath(f.FilePath("notes")); },
        true,
-       {LoadingNotes, SavingNotes},
-       [](HostilePaths& f) { EXPECT_TRUE(QFileInfo(f.FilePath("notes")).isDir()); }},
+       {NotesMoved},
+       [](HostilePaths& f) {
+         EXPECT_TRUE(QFileInfo(f.SetAsidePath("notes")).isDir());
+         EXPECT_EQ(f.ReadFile("notes"), "typed");
+       }},
       {"notes linked to a script, untouched",
        [](HostilePaths& f) {
          f.WriteWithMode("script.sh", Script, 0755);
@@ -146,20 +161,25 @@ TEST_F(HostilePaths, LoadAndSaveWarnAsTheyShouldNeverHangAndLeaveTheDiskSound) {
          f.Link("quorvel.ini", "middle");
        },
        false,
-       {LoadingSettings},
+       {SettingsMoved},
+       // The link is set aside as it is; what it points to is left alone.
        [](HostilePaths& f) {
          EXPECT_TRUE(f.SettingsAreValid());
-         EXPECT_TRUE(QFileInfo(f.FilePath("quorvel.ini")).isSymLink());
+         EXPECT_FALSE(QFileInfo(f.FilePath("quorvel.ini")).isSymLink());
+         EXPECT_TRUE(QFileInfo(f.SetAsidePath("quorvel.ini")).isSymLink());
          EXPECT_TRUE(QFileInfo(f.FilePath("middle")).isSymLink());
+         EXPECT_EQ(f.ReadFile("real/settings"), "DIVC");
          EXPECT_EQ(Mode(f.FilePath("real/settings")) & 07777, 0640u);
        }},
       {"write-only notes",
        [](HostilePaths& f) { f.WriteWithMode("notes", "secret", 0200); },
        false,
-       {LoadingNotes},
+       {NotesMoved},
        [](HostilePaths& f) {
-         EXPECT_EQ(QFileInfo(f.FilePath("notes")).size(), 6);
-         EXPECT_EQ(Mode(f.FilePath("notes")) & 07777, 0200u);
+         const QString aside = f.SetAsidePath("notes");
+         EXPECT_EQ(QFileInfo(aside).size(), 6);
+         EXPECT_EQ(Mode(aside) & 07777, 0600u);
+         EXPECT_EQ(f.ReadFile("notes"), "");
        },
        true},
       {"huge settings file",
@@ -169,10 +189,23 @@ TEST_F(HostilePaths, LoadAndSaveWarnAsTheyShouldNeverHangAndLeaveTheDiskSound) {
          ASSERT_TRUE(huge.resize(qint64(1) << 30));
        },
        false,
-       {LoadingSettings},
+       {SettingsMoved},
        [](HostilePaths& f) {
          EXPECT_TRUE(f.SettingsAreValid());
          EXPECT_LT(QFileInfo(f.FilePath("quorvel.ini")).size(), 1000);
+         EXPECT_EQ(QFileInfo(f.SetAsidePath("quorvel.ini")).size(), qint64(1) << 30);
+       }},
+      {"huge notes file",
+       [](HostilePaths& f) {
+         QFile huge(f.FilePath("notes"));
+         ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(huge.resize(qint64(1) << 30));
+       },
+       true,
+       {"The notes file is larger than 16 MiB and was not loaded. It was moved to "},
+       [](HostilePaths& f) {
+         EXPECT_EQ(f.ReadFile("notes"), "typed");
+         EXPECT_EQ(QFileInfo(f.SetAsidePath("notes")).size(), qint64(1) << 30);
        }},
   };
   for (const THostileCase& row : cases) {
@@ -192,7 +225,12 @@ TEST_F(HostilePaths, LoadAndSaveWarnAsTheyShouldNeverHangAndLeaveTheDiskSound) {
     Close(*harness);
     const qint64 milliseconds = elapsed.elapsed();
 
-    EXPECT_EQ(harness->Platform.Warnings, row.Warnings);
+    const std::vector<std::string>& warnings = harness->Platform.Warnings;
+    ASSERT_EQ(warnings.size(), row.Warnings.size());
+    for (std::size_t index = 0; index < warnings.size(); ++index) {
+      EXPECT_EQ(warnings[index].substr(0, row.Warnings[index].size()), row.Warnings[index]);
+      EXPECT_NE(warnings[index].find(".unread-"), std::string::npos) << warnings[index];
+    }
     // Nothing waits on the file or reads it whole: a hang or a read of a gigabyte would take
     // seconds.
     EXPECT_LT(milliseconds, 2000);

@@ -76,15 +76,16 @@ TEST_F(NamedSettingsAcrossStarts, AHeightOffTheScreenIsHeldToIt) {
   }
 }
 
-TEST_F(NamedSettingsAcrossStarts, AFileThatCannotBeReadIsTheSettingsWarning) {
+TEST_F(NamedSettingsAcrossStarts, AFileThatCannotBeReadIsTheSettingsWarningAndIsMovedAside) {
   ASSERT_TRUE(QDir().mkpath(FilePath("quorvel.conf")));
   auto harness = Start();
-  EXPECT_EQ(harness->Platform.Warnings,
-            (std::vector<std::string>{"Unknown error loading settings."}));
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  const QString aside = SetAsidePath("quorvel.conf");
+  ExpectSetAsideWarning(harness->Platform.Warnings[0], "Unknown error loading settings.", aside);
   Close(*harness);
-  EXPECT_EQ(harness->Platform.Warnings,
-            (std::vector<std::string>{"Unknown error loading settings.",
-                                      "Unknown error saving settings."}));
+  EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
+  EXPECT_TRUE(QFileInfo(aside).isDir());
+  EXPECT_TRUE(QFileInfo(FilePath("quorvel.conf")).isFile());
   EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries are still saved";
 }
 

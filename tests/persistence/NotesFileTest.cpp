@@ -71,33 +71,38 @@ TEST_F(NotesFile, ComesBackUnchangedWhenUntouchedAndAsUtf8WithCrLfOnceEdited) {
   }
 }
 
-TEST_F(NotesFile, ThatCannotBeReadIsReplacedOnlyOnceTheUserEdits) {
+TEST_F(NotesFile, ThatCannotBeReadIsMovedAsideAndNewNotesTakeItsPlace) {
   ASSERT_TRUE(QDir().mkpath(FilePath("notes")));
+  WriteFile("notes/inside", "kept");
   auto harness = Start();
-  EXPECT_EQ(harness->Platform.Warnings, std::vector<std::string>{"Unknown error loading notes."});
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  const QString folder = SetAsidePath("notes");
+  ExpectSetAsideWarning(harness->Platform.Warnings[0], "Unknown error loading notes.", folder);
   EXPECT_TRUE(harness->Form.MemoNotes.Text().isEmpty());
   EXPECT_TRUE(harness->Form.mm8BitWidth.Checked());
+  harness->Form.MemoNotes.SetText("typed");
   Close(*harness);
-  EXPECT_EQ(harness->Platform.Warnings, std::vector<std::string>{"Unknown error loading notes."});
-  EXPECT_TRUE(QFileInfo(FilePath("notes")).isDir());
+  EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
+  EXPECT_EQ(ReadFile("notes"), "typed");
+  EXPECT_TRUE(QFileInfo(folder).isDir());
+  EXPECT_EQ(ReadFile((folder.mid(DataPath().size()) + "/inside").toUtf8().constData()), "kept");
   // The settings are saved all the same.
   EXPECT_EQ(SavedEntries().size(), 100);
 
-  // A link to a file that is not there cannot be read either; once the user edits, the notes
-  // are written where it points.
-  const std::vector<std::string> loadingFailed{"Unknown error loading notes."};
-  ASSERT_TRUE(QDir(FilePath("notes")).removeRecursively());
+  // A link to a file that is not there cannot be read either: the link is moved aside as it
+  // is, and what it points to is never made.
+  ASSERT_TRUE(QFile::remove(FilePath("notes")));
+  ASSERT_TRUE(QDir(folder).removeRecursively());
   ASSERT_TRUE(QFile::link(FilePath("elsewhere"), FilePath("notes")));
   harness = Start();
-  EXPECT_EQ(harness->Platform.Warnings, loadingFailed);
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  const QString link = SetAsidePath("notes");
+  ExpectSetAsideWarning(harness->Platform.Warnings[0], "Unknown error loading notes.", link);
   Close(*harness);
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), FilePath("elsewhere"));
   EXPECT_FALSE(QFileInfo::exists(FilePath("elsewhere")));
-  harness = Start();
-  harness->Form.MemoNotes.SetText("typed");
-  Close(*harness);
-  EXPECT_EQ(harness->Platform.Warnings, loadingFailed);
-  EXPECT_EQ(ReadFile("elsewhere"), "typed");
-  EXPECT_TRUE(QFileInfo(FilePath("notes")).isSymLink());
+  EXPECT_TRUE(QFileInfo(FilePath("notes")).isFile());
+  EXPECT_FALSE(QFileInfo(FilePath("notes")).isSymLink());
 }
 
 }  // namespace

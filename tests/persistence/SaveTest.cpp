@@ -121,13 +121,13 @@ TEST_F(Save, ThatFailsHalfwayLeavesTheOldFilesWhole) {
 }
 
 TEST_F(Save, AFolderInPlaceOfTheSettingsFileWarnsAndTheNotesAreStillSaved) {
-  ASSERT_TRUE(QDir().mkpath(FilePath("quorvel.ini")));
   auto harness = Start();
+  // Made after the start read the settings, so that the start has nothing to set aside.
+  ASSERT_TRUE(QDir().mkpath(FilePath("quorvel.ini")));
   harness->Form.MemoNotes.SetText("kept");
   Close(*harness);
   EXPECT_EQ(harness->Platform.Warnings,
-            (std::vector<std::string>{"Unknown error loading settings.",
-                                      "Unknown error saving settings."}));
+            (std::vector<std::string>{"Unknown error saving settings."}));
   EXPECT_TRUE(QFileInfo(FilePath("quorvel.ini")).isDir());
   EXPECT_EQ(ReadFile("notes"), "kept");
 }

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <utility>
@@ -9,7 +12,7 @@
 
 namespace {
 
-const std::vector<std::string> LoadingSettingsFailed = {"Unknown error loading settings."};
+const std::string LoadingSettingsFailed = "Unknown error loading settings.";
 const TFont CourierNew{"Courier New", 8};
 const TFont Tahoma{"Tahoma", 8};
 
@@ -55,15 +58,23 @@ TEST_F(SettingsLoad, AFirstRunStartsWithTheDefaultsAndCreatesBothFilesAtTheClose
   EXPECT_TRUE(harness->Platform.Warnings.empty());
 }
 
-TEST_F(SettingsLoad, ATextFileInPlaceOfTheSettingsWarnsOnceAndIsReplacedAtTheClose) {
+TEST_F(SettingsLoad, ATextFileInPlaceOfTheSettingsWarnsOnceIsMovedAsideAndIsReplaced) {
   WriteFile("quorvel.ini", SettingsFile("damaged-text-file.ini"));
+  ::chmod(QFile::encodeName(FilePath("quorvel.ini")).constData(), 0);
   auto harness = Start();
-  EXPECT_EQ(harness->Platform.Warnings, LoadingSettingsFailed);
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  const QString aside = SetAsidePath("quorvel.ini");
+  ExpectSetAsideWarning(harness->Platform.Warnings[0], LoadingSettingsFailed, aside);
   ExpectFirstRunState(*harness);
 
   Close(*harness);
   EXPECT_EQ(ReadFile("quorvel.ini"), SettingsFile("first-run.ini"));
-  EXPECT_EQ(harness->Platform.Warnings, LoadingSettingsFailed);
+  EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
+  EXPECT_EQ(ReadFile(aside.mid(DataPath().size()).toUtf8().constData()),
+            SettingsFile("damaged-text-file.ini"));
+  // The user can open what was set aside; a file that could not be read keeps no mode 0.
+  EXPECT_EQ(QFile::permissions(aside) & (QFile::ReadOwner | QFile::WriteOwner),
+            QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(SettingsLoad, AFileCutShortKeepsTheEntriesBeforeTheCutAndIsCompleted) {
@@ -79,7 +90,11 @@ TEST_F(SettingsLoad, AFileCutShortKeepsTheEntriesBeforeTheCutAndIsCompleted) {
   WriteFile("quorvel.ini", bytes);
 
   auto harness = Start();
-  EXPECT_EQ(harness->Platform.Warnings, LoadingSettingsFailed);
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  ExpectSetAsideWarning(harness->Platform.Warnings[0], LoadingSettingsFailed,
+                        SetAsidePath("quorvel.ini"));
+  EXPECT_EQ(ReadFile(SetAsidePath("quorvel.ini").mid(DataPath().size()).toUtf8().constData()),
+            bytes);
   EXPECT_EQ(harness->Form.Top, 321);
   EXPECT_TRUE(harness->Form.mmSignedNumber.Checked());
   // 20 characters are no value; the width and the rest take their defaults.

@@ -41,6 +41,7 @@ class TFakePlatform : public TPlatform {
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
+  QString AskSaveFileName(const std::string&, const std::string&) override { return SaveFileName; }
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
   bool ShowProgress(const std::string&, int percent) override {
     Progress.push_back(percent);
@@ -60,6 +61,8 @@ class TFakePlatform : public TPlatform {
   // The file the open dialog answers with, and the register the chooser picks (none when
   // empty); the chooser notes the registers it was offered.
   QString OpenFileName;
+  // The file the save dialog answers with; none when empty.
+  QString SaveFileName;
   std::string RegisterChoice;
   std::vector<std::string> OfferedRegisters;
   std::vector<int> Progress;

@@ -10,8 +10,8 @@
 
 #include "files/DataFile.h"
 #include "files/FolderLock.h"
+#include "files/SetAside.h"
 #include "persistence/NotesText.h"
-#include "persistence/SetAside.h"
 
 bool TNotesFile::TStamp::operator==(const TStamp& other) const {
   return Exists == other.Exists && Device == other.Device && Inode == other.Inode &&

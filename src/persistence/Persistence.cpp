@@ -5,8 +5,8 @@
 
 #include "files/DataFile.h"
 #include "files/FolderLock.h"
+#include "files/SetAside.h"
 #include "persistence/NamedEntries.h"
-#include "persistence/SetAside.h"
 #include "persistence/SettingsContainer.h"
 #include "persistence/SettingsEntries.h"
 #include "shell/UnitMain.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "files/DataFile.h"
 #include "number/BitOperations.h"
 #include "number/Readings.h"
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
-#include "persistence/DataFile.h"
 #include "persistence/NotesFile.h"
 #include "persistence/NotesText.h"
 #include "shell/FieldsPage.h"

@@ -1,4 +1,4 @@
-#include "persistence/SetAside.h"
+#include "files/SetAside.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -115,6 +115,14 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   for (int digit = 0; digit < TFormMain::OctCount; ++digit) nameFields(form.Oct(digit));
 }
 
+void BindFloatEntry(TReadingList& list, TFloatEntry& entry) {
+  list.OnEnterFloat = Bound(entry, &TFloatEntry::Enter);
+  list.OnChooseFloatFormat = Bound(entry, &TFloatEntry::ChooseFormat);
+  list.OnNextUp = Bound(entry, &TFloatEntry::NextUp);
+  list.OnNextDown = Bound(entry, &TFloatEntry::NextDown);
+  list.OnCopyLine = Bound(entry, &TFloatEntry::CopyLine);
+}
+
 void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
   form.EditCalculate.OnChange = [&calculation](TEditBox&) { calculation.Refresh(); };
   TCalculateBar& bar = form.BarCalculate;
@@ -210,4 +218,5 @@ void BindEvents(TObjectGraph& app) {
   BindValueFollowers(form, *app.Values, *app.Actions);
   BindFields(form, *app.Fields);
   BindCalculateBar(form, app.Actions->Calculation);
+  BindFloatEntry(form.ListReadings, app.Actions->FloatEntry);
 }

@@ -22,9 +22,9 @@ struct TFloatFormat {
   std::uint64_t WidthMask() const { return Width() == 64 ? ~0ULL : (1ULL << Width()) - 1; }
 };
 
-constexpr TFloatFormat HalfFloat{"half", 5, 10};
-constexpr TFloatFormat SingleFloat{"single", 8, 23};
-constexpr TFloatFormat DoubleFloat{"double", 11, 52};
+inline constexpr TFloatFormat HalfFloat{"half", 5, 10};
+inline constexpr TFloatFormat SingleFloat{"single", 8, 23};
+inline constexpr TFloatFormat DoubleFloat{"double", 11, 52};
 
 // The format of a width's own size: half at 16, single at 32, double at 64; nullptr at others.
 const TFloatFormat* FloatFormatOfWidth(int width);

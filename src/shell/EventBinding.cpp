@@ -115,12 +115,13 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   for (int digit = 0; digit < TFormMain::OctCount; ++digit) nameFields(form.Oct(digit));
 }
 
-void BindFloatEntry(TReadingList& list, TFloatEntry& entry) {
-  list.OnEnterFloat = Bound(entry, &TFloatEntry::Enter);
-  list.OnChooseFloatFormat = Bound(entry, &TFloatEntry::ChooseFormat);
-  list.OnNextUp = Bound(entry, &TFloatEntry::NextUp);
-  list.OnNextDown = Bound(entry, &TFloatEntry::NextDown);
-  list.OnCopyLine = Bound(entry, &TFloatEntry::CopyLine);
+void BindFloatEntry(TFormMain& form, TFloatEntry& entry) {
+  TFloatEntryBox& box = form.FloatEntry;
+  box.OnEnter = Bound(entry, &TFloatEntry::Enter);
+  box.OnChooseFormat = Bound(entry, &TFloatEntry::ChooseFormat);
+  box.OnNextUp = Bound(entry, &TFloatEntry::NextUp);
+  box.OnNextDown = Bound(entry, &TFloatEntry::NextDown);
+  form.ListReadings.OnCopyLine = Bound(entry, &TFloatEntry::CopyLine);
 }
 
 void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
@@ -218,5 +219,5 @@ void BindEvents(TObjectGraph& app) {
   BindValueFollowers(form, *app.Values, *app.Actions);
   BindFields(form, *app.Fields);
   BindCalculateBar(form, app.Actions->Calculation);
-  BindFloatEntry(form.ListReadings, app.Actions->FloatEntry);
+  BindFloatEntry(form, app.Actions->FloatEntry);
 }

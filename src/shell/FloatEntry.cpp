@@ -22,12 +22,12 @@ TMenuItem& WidthItemOf(TFormMain& form, int width) {
 
 void TFloatEntry::Enter(const std::string& text) {
   TFormMain& form = *App.FormMain;
-  const TFloatFormat& format = form.ListReadings.FloatFormat();
+  const TFloatFormat& format = form.FloatEntry.Format();
   const TFloatTextResult result = TFloatTextReader::Read(text, format);
   if (!result.Ok) {
     const std::string reason = "Not a float: " + result.Reason + " at column " +
                                std::to_string(ColumnOf(text, result.Offset));
-    form.ListReadings.SetFloatMessage(reason, true);
+    form.FloatEntry.SetMessage(reason, true);
     App.Actions->RefuseValue(reason);
     return;
   }
@@ -38,11 +38,11 @@ void TFloatEntry::Enter(const std::string& text) {
   }
   App.Values->SetWholeValue(BitTextOf(result.Bits, format.Width()));
   App.Actions->RefreshOutput();
-  form.ListReadings.SetFloatMessage(result.Note, false);
+  form.FloatEntry.SetMessage(result.Note, false);
 }
 
 void TFloatEntry::ChooseFormat(const TFloatFormat& format) {
-  App.FormMain->ListReadings.SetFloatFormat(format);
+  App.FormMain->FloatEntry.SetFormat(format);
 }
 
 void TFloatEntry::NextUp() { Step(&TFloatBits::NextUp); }
@@ -64,11 +64,11 @@ void TFloatEntry::CopyLine(int line) {
 }
 
 void TFloatEntry::Refresh() {
-  TReadingList& list = App.FormMain->ListReadings;
+  TFloatEntryBox& box = App.FormMain->FloatEntry;
   const int width = App.Values->WidthFromItems();
   const TFloatFormat* format = FloatFormatOfWidth(width);
-  list.SetCanStep(format != nullptr);
+  box.SetCanStep(format != nullptr);
   if (width == LastWidth_) return;
   LastWidth_ = width;
-  if (format != nullptr) list.SetFloatFormat(*format);
+  if (format != nullptr) box.SetFormat(*format);
 }

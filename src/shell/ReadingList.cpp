@@ -11,22 +11,3 @@ void TReadingList::SetLines(std::vector<TReading> lines) {
   Lines_ = std::move(lines);
   Changed();
 }
-
-void TReadingList::SetFloatFormat(const TFloatFormat& format) { Assign(FloatFormat_, &format); }
-
-void TReadingList::SetFloatMessage(std::string message, bool isReason) {
-  if (message == FloatMessage_ && isReason == FloatMessageIsReason_) return;
-  FloatMessage_ = std::move(message);
-  FloatMessageIsReason_ = isReason;
-  Changed();
-}
-
-void TReadingList::SetCanStep(bool canStep) { Assign(CanStep_, canStep); }
-
-void TReadingList::ClearEvents() {
-  OnEnterFloat = nullptr;
-  OnChooseFloatFormat = nullptr;
-  OnNextUp = nullptr;
-  OnNextDown = nullptr;
-  OnCopyLine = nullptr;
-}

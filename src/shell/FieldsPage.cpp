@@ -91,6 +91,7 @@ void TFieldsPage::Warn(const std::string& message) { App.Platform.ShowWarning(me
 void TFieldsPage::Publish() {
   TFieldTable& table = App.FormMain->TableFields;
   table.SetLayouts(Folder_.Names() + TFloatLayouts::Names(), Active_);
+  table.SetActiveIsStored(TFloatLayouts::FormatNamed(Active_) == nullptr);
   if (!table.Editing()) table.SetProblems(Layout_.Problems);
   App.FormMain->mmCopyFieldsHeader.SetEnabled(!Active_.isEmpty());
   if (Active_.isEmpty()) table.SetRows({});

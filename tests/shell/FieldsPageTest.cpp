@@ -56,6 +56,7 @@ TEST_F(FieldsPageTest, AChosenLayoutShowsItsFieldsWithGapsAndFollowsTheValue) {
   Harness.SetValue(BitTextOf(0x00120021, 32));
   Table().OnChoose(QStringLiteral("Timer"));
   EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")} + TFloatLayouts::Names());
+  EXPECT_TRUE(Table().ActiveIsStored());
   EXPECT_EQ(Table().Active(), QStringLiteral("Timer"));
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{
                             "TOP 63 0x0 0  above", "- 31..24", "PSC 23..16 0x12 18 ", "- 15..7",
@@ -247,6 +248,7 @@ TEST_F(FieldsPageTest, TheFloatFormatsAreBuiltInLayoutsWhoseFieldsAreSetOneByOne
   Harness.SetValue(BitTextOf(0x3DCCCCCD, 32));
   Table().OnChoose(QStringLiteral("IEEE-754 single"));
   EXPECT_EQ(Table().Active(), QStringLiteral("IEEE-754 single"));
+  EXPECT_FALSE(Table().ActiveIsStored());
   EXPECT_EQ(RowTexts(),
             (std::vector<std::string>{"SIGN 31 0x0 0 +", "EXPONENT 30..23 0x7B 123 unbiased -4",
                                       "FRACTION 22..0 0x4CCCCD 5033165 "}));

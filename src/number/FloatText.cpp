@@ -18,6 +18,8 @@ constexpr std::size_t KeptDecimalDigits = 800;
 constexpr std::size_t KeptHexDigits = 32;
 // Exponents beyond this are read as this: the number is infinity or zero long before.
 constexpr std::int64_t LargestExponent = 1000000000;
+// Longest quote of the text in a reason, in bytes.
+constexpr std::size_t LongestQuote = 24;
 
 struct TRefusal {
   std::string Reason;
@@ -27,8 +29,6 @@ struct TRefusal {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-int HexValue(char c) { return DigitValue(c); }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -83,30 +83,45 @@ std::int64_t LeadingExponent(const TBigNatural& num, const TBigNatural& den) {
   return difference - (scaledNum.Compare(scaledDen) < 0 ? 1 : 0);
 }
 
+// A finite result: its magnitude's bits, and whether the number was rounded to get there.
+TFloatTextResult Finished(bool negative, std::uint64_t magnitude, bool inexact, bool tiny,
+                          const TFloatFormat& format) {
+  TFloatTextResult result;
+  result.Ok = true;
+  result.Bits = (negative ? format.SignBit() : 0) | magnitude;
+  result.Fit = !inexact ? TFloatFit::Exact : tiny ? TFloatFit::Underflow : TFloatFit::Rounded;
+  if (result.Fit != TFloatFit::Underflow) return result;
+  if (magnitude == 0) {
+    result.Note = "Too small for " + Article(format) + ": it becomes " + (negative ? "-0" : "0");
+  } else {
+    result.Note =
+        "Below the normal range of " + Article(format) + ": " +
+        ((magnitude >> format.FractionBits) == 0 ? "it becomes the nearest subnormal"
+                                                 : "it rounds up to the smallest normal number");
+  }
+  return result;
+}
+
 TFloatTextResult Rounded(const TExactNumber& number, const TFloatFormat& format) {
   if (number.Numerator.IsZero()) return Zero(number.Negative, format);
   const int precision = format.FractionBits + 1;
   const std::int64_t lead =
       LeadingExponent(number.Numerator, number.Denominator) + number.BinaryExponent;
   if (lead > format.Bias()) return Overflowed(number.Negative, format);
-
   const std::int64_t minimum = format.MinimumExponent();
-  // Below half the smallest subnormal everything rounds to zero; clamping keeps the shifts
-  // small for numbers far below it.
-  const std::int64_t clampedLead = std::max<std::int64_t>(lead, minimum - precision - 2);
-  const std::int64_t lowestBit = std::max(clampedLead, minimum) - (precision - 1);
-  // Two bits more than the result keeps, and whether anything lies below them.
+  // Below half the smallest subnormal, 2^(minimum - precision), everything rounds to zero.
+  if (lead < minimum - precision) return Finished(number.Negative, 0, true, true, format);
+
+  // The quotient keeps two bits below the result's lowest, and the remainder says whether
+  // anything lies below those.
+  const std::int64_t lowestBit = std::max(lead, minimum) - (precision - 1);
   const std::int64_t scale = number.BinaryExponent - (lowestBit - 2);
   TBigNatural remainder = number.Numerator;
   TBigNatural divisor = number.Denominator;
-  if (lead < minimum - precision - 2) {
-    remainder = TBigNatural(1);
-    divisor = TBigNatural(4);
-  } else if (scale >= 0) {
+  if (scale >= 0)
     remainder.ShiftLeft(static_cast<int>(scale));
-  } else {
+  else
     divisor.ShiftLeft(static_cast<int>(-scale));
-  }
   std::uint64_t quotient = 0;
   for (int bit = precision + 1; bit >= 0; --bit) {
     TBigNatural step = divisor;
@@ -129,23 +144,7 @@ TFloatTextResult Rounded(const TExactNumber& number, const TFloatFormat& format)
   if ((magnitude >> format.FractionBits) >=
       static_cast<std::uint64_t>(format.MaximumExponentField()))
     return Overflowed(number.Negative, format);
-
-  TFloatTextResult result;
-  result.Ok = true;
-  result.Bits = (number.Negative ? format.SignBit() : 0) | magnitude;
-  result.Fit = !inexact         ? TFloatFit::Exact
-               : lead < minimum ? TFloatFit::Underflow
-                                : TFloatFit::Rounded;
-  if (result.Fit == TFloatFit::Underflow) {
-    const std::string sign = number.Negative ? "-" : "";
-    const std::string became = magnitude == 0 ? "it becomes " + sign + "0"
-                               : (magnitude >> format.FractionBits) == 0
-                                   ? "it becomes the nearest subnormal"
-                                   : "it rounds up to the smallest normal number";
-    result.Note = (magnitude == 0 ? "Too small for " : "Below the normal range of ") +
-                  Article(format) + ": " + became;
-  }
-  return result;
+  return Finished(number.Negative, magnitude, inexact, lead < minimum, format);
 }
 
 // One reading of a text that holds nothing but the float.
@@ -220,23 +219,23 @@ class TFloatParse {
     std::uint64_t payload = 0;
     bool tooLarge = false;
     const std::size_t firstDigit = Position_;
-    for (int digit = 0; !AtEnd() && (digit = base == 16                  ? HexValue(Current())
-                                             : IsDecimalDigit(Current()) ? Current() - '0'
-                                                                         : -1) >= 0;
-         ++Position_) {
-      payload = payload * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    for (; !AtEnd() && IsDigitOf(Current(), base); ++Position_) {
+      payload = payload * static_cast<std::uint64_t>(base) +
+                static_cast<std::uint64_t>(DigitValue(Current()));
       tooLarge = tooLarge || payload >> payloadBits != 0;
     }
     if (base == 16 && Position_ == firstDigit) RefuseHere("hexadecimal digits after 0x");
-    if (tooLarge)
-      Refuse("the NaN payload " + std::string(Text_.substr(start, Position_ - start)) +
-                 " does not fit the " + std::to_string(payloadBits) + " bits below " +
-                 Article(Format_) + "'s quiet bit",
+    if (tooLarge) {
+      std::string quoted(Text_.substr(start, Position_ - start));
+      if (quoted.size() > LongestQuote) quoted = quoted.substr(0, LongestQuote - 1) + "\u2026";
+      Refuse("the NaN payload " + quoted + " does not fit the " + std::to_string(payloadBits) +
+                 " bits below " + Article(Format_) + "'s quiet bit",
              start);
+    }
     return payload;
   }
 
-  // The digits before and after the point, with the offset of the first; at least one.
+  // The digits before and after the point, and how many came after it.
   std::string Digits(int (*valueOf)(char), std::size_t& fractionCount) {
     std::string digits;
     for (; !AtEnd() && valueOf(Current()) >= 0; ++Position_) digits += Current();
@@ -291,13 +290,9 @@ class TFloatParse {
     // format's range it needs no arithmetic.
     const auto size = static_cast<std::int64_t>(digits.size());
     if (size - 1 + exponent > 310) return Overflowed(negative, Format_);
+    if (size + exponent < -330) return Finished(negative, 0, true, true, Format_);
     TExactNumber number;
     number.Negative = negative;
-    if (size + exponent < -330) {
-      number.Numerator = TBigNatural(1);
-      number.BinaryExponent = -2000;
-      return Rounded(number, Format_);
-    }
     for (const char digit : digits)
       number.Numerator.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
     if (exponent >= 0)
@@ -310,7 +305,7 @@ class TFloatParse {
 
   TFloatTextResult Hexadecimal(bool negative) {
     std::size_t fractionCount = 0;
-    std::string digits = Digits(HexValue, fractionCount);
+    std::string digits = Digits(DigitValue, fractionCount);
     if (digits.empty()) RefuseHere("hexadecimal digits after 0x");
     std::int64_t exponent = 0;
     if (Lower(Current()) == 'p') {
@@ -336,7 +331,7 @@ class TFloatParse {
     TExactNumber number;
     number.Negative = negative;
     for (const char digit : digits)
-      number.Numerator.MultiplyAdd(16, static_cast<std::uint32_t>(HexValue(digit)));
+      number.Numerator.MultiplyAdd(16, static_cast<std::uint32_t>(DigitValue(digit)));
     number.BinaryExponent = std::max<std::int64_t>(exponent, -4000);
     return Rounded(number, Format_);
   }

@@ -247,6 +247,10 @@ TEST(FloatTextTest, RefusesWhatIsNotAFloatWithTheReasonAndItsPlace) {
   EXPECT_EQ(payload.Reason,
             "the NaN payload 0x200 does not fit the 9 bits below a half float's "
             "quiet bit");
+  // A long payload is quoted in part.
+  EXPECT_EQ(TFloatTextReader::Read("nan(0x" + std::string(100, 'f') + ")", D).Reason,
+            "the NaN payload 0xfffffffffffffffffffff\u2026 does not fit the 51 bits below a double "
+            "float's quiet bit");
 }
 
 }  // namespace

@@ -56,6 +56,16 @@ void TBigNatural::ShiftLeft(int bits) {
   Limbs_.insert(Limbs_.begin(), whole, 0);
 }
 
+void TBigNatural::HalveDown() {
+  std::uint32_t carry = 0;
+  for (std::size_t index = Limbs_.size(); index-- > 0;) {
+    const std::uint32_t limb = Limbs_[index];
+    Limbs_[index] = (limb >> 1) | (carry << 31);
+    carry = limb & 1;
+  }
+  Trim();
+}
+
 void TBigNatural::Subtract(const TBigNatural& other) {
   std::int64_t borrow = 0;
   for (std::size_t index = 0; index < Limbs_.size(); ++index) {

@@ -20,6 +20,7 @@ class TBigNatural {
   void MultiplyAdd(std::uint32_t factor, std::uint32_t addend);
   void MultiplyByPowerOfFive(int exponent);
   void ShiftLeft(int bits);
+  void HalveDown();
   // this - other; other must not be greater.
   void Subtract(const TBigNatural& other);
   // Below zero when this is less than other, zero when equal, above zero when greater.

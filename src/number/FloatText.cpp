@@ -123,9 +123,9 @@ TFloatTextResult Rounded(const TExactNumber& number, const TFloatFormat& format)
   else
     divisor.ShiftLeft(static_cast<int>(-scale));
   std::uint64_t quotient = 0;
-  for (int bit = precision + 1; bit >= 0; --bit) {
-    TBigNatural step = divisor;
-    step.ShiftLeft(bit);
+  TBigNatural step = divisor;
+  step.ShiftLeft(precision + 1);
+  for (int bit = precision + 1; bit >= 0; --bit, step.HalveDown()) {
     if (remainder.Compare(step) >= 0) {
       remainder.Subtract(step);
       quotient |= 1ULL << bit;
@@ -293,8 +293,16 @@ class TFloatParse {
     if (size + exponent < -330) return Finished(negative, 0, true, true, Format_);
     TExactNumber number;
     number.Negative = negative;
-    for (const char digit : digits)
-      number.Numerator.MultiplyAdd(10, static_cast<std::uint32_t>(digit - '0'));
+    // Nine digits at a time: a limb holds 10^9.
+    for (std::size_t start = 0; start < digits.size(); start += 9) {
+      std::uint32_t chunk = 0;
+      std::uint32_t power = 1;
+      for (std::size_t index = start; index < std::min(start + 9, digits.size()); ++index) {
+        chunk = chunk * 10 + static_cast<std::uint32_t>(digits[index] - '0');
+        power *= 10;
+      }
+      number.Numerator.MultiplyAdd(power, chunk);
+    }
     if (exponent >= 0)
       number.Numerator.MultiplyByPowerOfFive(static_cast<int>(exponent));
     else

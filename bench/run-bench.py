@@ -119,9 +119,9 @@ def benchmarks():
     for index, name in enumerate(("half", "single", "double")):
         for hard, text in ((0, "-0.1"), (1, "4.9406564584124654e-324")):
             ms = results[f"FloatFromDecimalText/format:{index}/hard:{hard}"]
-            verdict(f"{text} to a {name} float", ms, 0.1, f"{ms * 1000:.2f} us")
+            verdict(f"{text} to a {name} float", ms, 0.1, f"{ms:.4f} ms")
     ms = results["ExactDecimalOfLargestDouble"]
-    verdict("exact decimal of the largest double", ms, 0.1, f"{ms * 1000:.2f} us")
+    verdict("exact decimal of the largest double", ms, 0.1, f"{ms:.4f} ms")
 
 
 start_up()

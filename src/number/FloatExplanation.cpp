@@ -1,5 +1,7 @@
 #include "number/FloatExplanation.h"
 
+#include <algorithm>
+
 #include "number/FloatBits.h"
 #include "number/FloatReading.h"
 #include "number/HexDigits.h"

@@ -12,8 +12,8 @@
 class TFloatEntryBox : public TControl {
  public:
   // The keys of the steps while the readings page has the keyboard focus.
-  static constexpr const char* NextUpShortcut = "Ctrl+Alt+Up";
-  static constexpr const char* NextDownShortcut = "Ctrl+Alt+Down";
+  static constexpr const char* NextUpShortcut = "Ctrl+Shift+Up";
+  static constexpr const char* NextDownShortcut = "Ctrl+Shift+Down";
 
   using TControl::TControl;
 

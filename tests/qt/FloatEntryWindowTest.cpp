@@ -74,7 +74,7 @@ TEST_F(FloatEntryWindowTest, NextUpFromTheLargestFiniteGivesInfinity) {
   EXPECT_TRUE(Readings().contains(QStringLiteral("+infinity")));
 
   // The keys step from anywhere on the page.
-  QTest::keyClick(&Widget("ListReadings"), Qt::Key_Down, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(&Widget("ListReadings"), Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Shown("EditDec"), "31743");
 
   SetWidth(8);

@@ -172,6 +172,13 @@ def benchmarks():
     for sign in (0, 1):
         ratio = results[f"BM_SetBitString64/signed:{sign}"] / reference
         verdict(f"SetBitString at 64 bits, signed={sign}", ratio, 10.0, f"{ratio:.1f}x")
+    print("Float texts:")
+    for index, name in enumerate(("half", "single", "double")):
+        for hard, text in ((0, "-0.1"), (1, "4.9406564584124654e-324")):
+            ms = results[f"FloatFromDecimalText/format:{index}/hard:{hard}"]
+            verdict(f"{text} to a {name} float", ms, 0.1, f"{ms:.4f} ms")
+    ms = results["ExactDecimalOfLargestDouble"]
+    verdict("exact decimal of the largest double", ms, 0.1, f"{ms:.4f} ms")
 
 
 start_up()

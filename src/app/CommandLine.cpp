@@ -48,7 +48,7 @@ TCommandLine::TCommandLine()
              QStringLiteral("V"), QStringLiteral("0")),
       Explain_(QStringLiteral("explain"),
                QStringLiteral("With --eval: also print the output log's lines for the result, "
-                              "in hex, oct or dec."),
+                              "in hex, oct or dec, and the fields of the float line."),
                QStringLiteral("BASE")),
       Fields_(QStringLiteral("fields"),
               QStringLiteral("With --eval: also print the fields of the layout in FILE, one "
@@ -60,13 +60,17 @@ TCommandLine::TCommandLine()
            QStringLiteral("FILE")),
       Register_(QStringLiteral("register"),
                 QStringLiteral("With --svd: the register whose fields are printed."),
-                QStringLiteral("PERIPHERAL.REGISTER")) {
+                QStringLiteral("PERIPHERAL.REGISTER")),
+      Float_(QStringLiteral("float"),
+             QStringLiteral("With --eval: the float format of the float line, half, single or "
+                            "double (default: the width's own, at 16, 32 and 64 bits)."),
+             QStringLiteral("FORMAT")) {
   QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   Parser_.setApplicationDescription(QStringLiteral(
       "Shows one integer of up to 64 bits in binary, hexadecimal, octal and decimal."));
   for (const QCommandLineOption* option : {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_,
-                                           &Explain_, &Fields_, &Svd_, &Register_})
+                                           &Explain_, &Fields_, &Svd_, &Register_, &Float_})
     Parser_.addOption(*option);
 }
 
@@ -86,7 +90,7 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
   }
   if (!Parser_.isSet(Eval_)) {
     for (const QCommandLineOption* option :
-         {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
+         {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_, &Float_})
       if (Parser_.isSet(*option))
         return Refuse(QStringLiteral("--%1 is only read with --eval").arg(option->names().first()));
     return std::nullopt;
@@ -117,6 +121,12 @@ std::optional<int> TCommandLine::Evaluate() {
       evaluation.ExplainBase = 'D';
     else
       return Refuse(QStringLiteral("--explain takes hex, oct or dec, not '%1'").arg(base));
+  }
+  if (Parser_.isSet(Float_)) {
+    evaluation.Float = FloatFormatNamed(Parser_.value(Float_).toStdString());
+    if (evaluation.Float == nullptr)
+      return Refuse(QStringLiteral("--float takes half, single or double, not '%1'")
+                        .arg(Parser_.value(Float_)));
   }
   if (Parser_.isSet(Fields_) && Parser_.isSet(Svd_))
     return Refuse(QStringLiteral("--fields and --svd cannot be given together"));

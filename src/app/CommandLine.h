@@ -31,4 +31,5 @@ class TCommandLine {
   QCommandLineOption Fields_;
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
+  QCommandLineOption Float_;
 };

@@ -5,6 +5,7 @@
 #include "fields/FieldLines.h"
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
+#include "number/FloatExplanation.h"
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
 #include "output/LogText.h"
@@ -30,6 +31,11 @@ std::string GroupedBinary(const std::string& bits) {
 
 int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   const int width = evaluation.Width;
+  const TFloatFormat* floatFormat =
+      evaluation.Float != nullptr ? evaluation.Float : FloatFormatOfWidth(width);
+  if (floatFormat != nullptr && floatFormat->Width() > width)
+    return Refuse("--float " + std::string(floatFormat->Name) + " needs a width of " +
+                  std::to_string(floatFormat->Width()) + " or more");
   // Read first, so that a layout that fails leaves nothing half printed.
   const TTerminalLayout layout = TTerminalLayout::Of(evaluation.Fields);
   if (!layout.Ok) return Refuse(layout.Reason);
@@ -45,6 +51,7 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   text += "0o" + DigitTextOf(result.Value, width, 3) + "\n";
   text += TFixedWidth(width, false).Decimal(result.Value) + "\n";
   text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
+  if (floatFormat != nullptr) text += TFloatExplanation::Line(*floatFormat, result.Value) + "\n";
   if (layout.Layout) {
     text += "\n";
     for (const std::string& line : TFieldLines::Of(*layout.Layout, bits))
@@ -55,6 +62,11 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
     for (const std::string& line :
          OutputLogLines(bits, evaluation.IsSigned, evaluation.ExplainBase))
       text += line + "\n";
+    if (floatFormat != nullptr) {
+      text += "\n";
+      for (const std::string& line : TFloatExplanation::FieldLines(*floatFormat, result.Value))
+        text += line + "\n";
+    }
   }
   std::fputs(text.c_str(), stdout);
   return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "number/FixedWidth.h"
+#include "number/FloatText.h"
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
 
@@ -312,6 +313,9 @@ class TEvaluation {
     if (IsNameStart(c)) {
       if (word == "x" || word == "value") return X_;
       if (const TFunctionName* function = FunctionNamed(word)) return Call(*function, offset);
+      if (word == "half") return FloatBits(HalfFloat, offset);
+      if (word == "float") return FloatBits(SingleFloat, offset);
+      if (word == "double") return FloatBits(DoubleFloat, offset);
     }
     const TPastedValue read =
         TPastedValueReader::Read(std::string(word), Type_.Width(), Type_.Signed());
@@ -398,6 +402,27 @@ class TEvaluation {
     }
     Expect(')');
     return Computed(function.Function, arguments, offset);
+  }
+
+  // half(TEXT), float(TEXT), double(TEXT): the float text between the parentheses, which may
+  // hold its own ("nan(0x1)"), read as the float reader reads it, gives its bit pattern.
+  std::uint64_t FloatBits(const TFloatFormat& format, std::size_t offset) {
+    const std::string name = format.Width() == 32 ? "float" : format.Name;
+    SkipSpaces();
+    if (Current() != '(') Refuse("expected '(' after " + name, Position_);
+    const std::size_t start = ++Position_;
+    for (int depth = 0; !AtEnd() && (depth > 0 || Current() != ')'); ++Position_)
+      depth += Current() == '(' ? 1 : Current() == ')' ? -1 : 0;
+    if (AtEnd()) Refuse("expected ')' after the float of " + name, Position_);
+    const TFloatTextResult read =
+        TFloatTextReader::Read(std::string(Text_.substr(start, Position_ - start)), format);
+    ++Position_;
+    if (!read.Ok) Refuse(read.Reason, start + read.Offset);
+    if (format.Width() > Type_.Width())
+      Refuse(name + " gives " + std::to_string(format.Width()) + " bits; the width is " +
+                 std::to_string(Type_.Width()),
+             offset);
+    return read.Bits;
   }
 
   std::uint64_t Computed(TFunction function, const std::vector<std::uint64_t>& arguments,

@@ -35,7 +35,10 @@ class TExpression {
   // when the left decides, as in C, so "x && 100 / x" is no reason at x = 0.
   //
   // Functions: rol(a,n), ror(a,n), bit(n), mask(hi,lo), field(a,hi,lo), popcount(a), clz(a),
-  // ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a).
+  // ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a). half(TEXT), float(TEXT) and
+  // double(TEXT) take a float text, not an expression ("float(-0.1)", "double(0x1p-3)",
+  // "half(nan(0x1))"), and give its bit pattern in that format, rounded as the float reader
+  // rounds; a format wider than the width is a reason.
   //
   // Reasons: a division or remainder by zero, a shift count below 0 or not below the width, a
   // bit number outside the width, anything that is not such an expression, and nesting deeper

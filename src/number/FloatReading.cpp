@@ -123,6 +123,19 @@ std::string Described(std::uint64_t pattern, TFormat format,
          std::to_string(exponentField - bias) + ", " + fractionPart;
 }
 
+std::string SingleDecimal(std::uint64_t pattern) {
+  const auto single = static_cast<std::uint32_t>(pattern);
+  float value = 0;
+  std::memcpy(&value, &single, sizeof value);
+  return ShortestText(value);
+}
+
+std::string DoubleDecimal(std::uint64_t pattern) {
+  double value = 0;
+  std::memcpy(&value, &pattern, sizeof value);
+  return ShortestText(value);
+}
+
 }  // namespace
 
 std::string TFloatReading::Half(std::uint16_t pattern) {
@@ -130,18 +143,19 @@ std::string TFloatReading::Half(std::uint16_t pattern) {
 }
 
 std::string TFloatReading::Single(std::uint32_t pattern) {
-  return Described(pattern, SingleFormat, [](std::uint64_t bits) {
-    const auto single = static_cast<std::uint32_t>(bits);
-    float value = 0;
-    std::memcpy(&value, &single, sizeof value);
-    return ShortestText(value);
-  });
+  return Described(pattern, SingleFormat, SingleDecimal);
 }
 
 std::string TFloatReading::Double(std::uint64_t pattern) {
-  return Described(pattern, DoubleFormat, [](std::uint64_t bits) {
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return ShortestText(value);
-  });
+  return Described(pattern, DoubleFormat, DoubleDecimal);
+}
+
+std::string TFloatReading::Shortest(const TFloatFormat& format, std::uint64_t pattern) {
+  pattern &= format.WidthMask();
+  if (format.Width() == 16) {
+    // The half reader does not take a zero; its sign is all there is to say.
+    if ((pattern & 0x7FFF) == 0) return pattern != 0 ? "-0" : "0";
+    return HalfDecimal(pattern);
+  }
+  return format.Width() == 32 ? SingleDecimal(pattern) : DoubleDecimal(pattern);
 }

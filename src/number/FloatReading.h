@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "number/FloatFormat.h"
+
 // A bit pattern read as an IEEE-754 binary floating-point number. A finite value that is not
 // zero reads as the shortest decimal that converts back to the same pattern, laid out as
 // std::to_chars lays out a float or double, then its parts: "1.5 (sign +, exponent 0,
@@ -18,4 +20,7 @@ class TFloatReading {
   static std::string Half(std::uint16_t pattern);
   static std::string Single(std::uint32_t pattern);
   static std::string Double(std::uint64_t pattern);
+
+  // The shortest decimal alone, for a finite pattern of the format ("0.1", "1e-40", "-0").
+  static std::string Shortest(const TFloatFormat& format, std::uint64_t pattern);
 };

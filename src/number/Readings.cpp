@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "number/ByteText.h"
+#include "number/FloatBits.h"
 #include "number/FloatReading.h"
 #include "number/HexDigits.h"
 #include "number/MachineBits.h"
@@ -78,6 +79,11 @@ std::vector<TReading> TReadings::Of(const std::string& bits) {
   if (width == 32)
     readings.push_back({"Single float", TFloatReading::Single(static_cast<std::uint32_t>(value))});
   if (width == 64) readings.push_back({"Double float", TFloatReading::Double(value)});
+  if (const TFloatFormat* format = FloatFormatOfWidth(width)) {
+    readings.push_back({"Exact value", TFloatBits::ExactDecimal(*format, value)});
+    readings.push_back({"C hexadecimal", TFloatBits::CHexadecimal(*format, value)});
+    readings.push_back({"Float class", TFloatBits::Classification(*format, value)});
+  }
 
   const auto setBits = static_cast<int>(std::count(bits.begin(), bits.end(), '1'));
   const std::size_t firstSet = bits.find('1');

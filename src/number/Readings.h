@@ -20,7 +20,8 @@ class TReadings {
   // complement), "Hexadecimal" (every digit of the width, a space between bytes),
   // "Bytes, little-endian", "Bytes, big-endian", "Characters" (the bytes most significant
   // first), "UTF-8" (the same bytes after the leading zero bytes), at 16, 32 and 64 bits
-  // "Half float", "Single float" or "Double float", then "Set bits", "Leading zeros",
+  // "Half float", "Single float" or "Double float" and after it the float's "Exact value"
+  // (every digit), "C hexadecimal" and "Float class", then "Set bits", "Leading zeros",
   // "Trailing zeros", "Parity", "Power of two". A width that is not a multiple of eight is
   // zero-extended to whole bytes for the byte and character lines. Throws
   // std::invalid_argument for an empty text or one longer than 64 characters.

@@ -1,6 +1,7 @@
 #include <QVBoxLayout>
 
 #include "qt/FieldsView.h"
+#include "qt/FloatEntryView.h"
 #include "qt/MainWindow.h"
 #include "qt/MemoView.h"
 #include "qt/NotesView.h"
@@ -54,6 +55,9 @@ QWidget* TMainWindow::BuildPages() {
   connect(pages, &QTabWidget::currentChanged, readings, [this, pages, readings, readingsColumn] {
     if (pages->currentWidget() != readings || readings->findChild<TReadingsView*>() != nullptr)
       return;
+    auto* entry = new TFloatEntryView(Form_.FloatEntry, readings);
+    readingsColumn->addWidget(entry);
+    entry->show();
     auto* view = new TReadingsView(Form_.ListReadings, readings);
     readingsColumn->addWidget(view, 1);
     view->show();

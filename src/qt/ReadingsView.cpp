@@ -2,6 +2,7 @@
 
 #include <QScrollBar>
 
+#include "qt/HandlerGuard.h"
 #include "shell/ReadingList.h"
 
 namespace {
@@ -9,11 +10,21 @@ QString Escaped(const std::string& text) { return QString::fromStdString(text).t
 }  // namespace
 
 TReadingsView::TReadingsView(TReadingList& list, QWidget* parent)
-    : QTextEdit(parent), List_(list), Observation_(list, [this](TChange) { Refresh(); }) {
+    : QTextBrowser(parent), List_(list), Observation_(list, [this](TChange) { Refresh(); }) {
   setObjectName(QString::fromStdString(list.Name()));
   setAccessibleName(QStringLiteral("Readings"));
   setReadOnly(true);
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                          Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    bool isLine = false;
+    const int line = link.fragment().toInt(&isLine);
+    if (!isLine) return;
+    RunHandler([&] {
+      if (List_.OnCopyLine) List_.OnCopyLine(line);
+    });
+  });
   Refresh();
 }
 
@@ -21,11 +32,13 @@ TReadingsView::TReadingsView(TReadingList& list, QWidget* parent)
 // its page is shown. The reader keeps the place it scrolled to.
 void TReadingsView::Refresh() {
   QString html = QStringLiteral("<table cellspacing='0' cellpadding='2' width='100%'>");
+  int index = 0;
   for (const TReading& line : List_.Lines())
     html += QStringLiteral(
                 "<tr><td style='color:#505050; white-space:pre'>%1</td>"
-                "<td style=\"font-family:'Courier New'\">%2</td></tr>")
-                .arg(Escaped(line.Label), Escaped(line.Value));
+                "<td style=\"font-family:'Courier New'\">%2</td>"
+                "<td align='right'><a href='#%3'>Copy</a></td></tr>")
+                .arg(Escaped(line.Label), Escaped(line.Value), QString::number(index++));
   html += QStringLiteral("</table>");
   const int scrolled = verticalScrollBar()->value();
   setHtml(html);

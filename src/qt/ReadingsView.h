@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QTextEdit>
+#include <QTextBrowser>
 
 #include "qt/ControlObservation.h"
 
 class TReadingList;
 
-// The readings page on screen: a read-only two-column table of labels and values, in which
-// the values can be selected and copied with the mouse or the keyboard.
-class TReadingsView : public QTextEdit {
+// The readings page on screen: a read-only table of labels and values, in which the values can
+// be selected and copied with the mouse or the keyboard, and each line has a Copy link.
+class TReadingsView : public QTextBrowser {
   Q_OBJECT
 
  public:

@@ -4,6 +4,7 @@
 
 #include "shell/Calculation.h"
 #include "shell/FileMenu.h"
+#include "shell/FloatEntry.h"
 
 // The Edit menu: whole-value commands, the operations on the value, the copies of the value in
 // each base, the paste of a value in any notation, and undo and redo of the value.
@@ -37,6 +38,8 @@ class TEditMenu : public TFileMenu {
   // Opens the calculation bar: a C expression on the value.
   void Calculate(TComponent& sender);
   TCalculation Calculation{App};
+  // The readings page's float entry and steps.
+  TFloatEntry FloatEntry{App};
 
   // One step back (forward) through the values the user has set. The width and sign mode
   // stay as they are: the value comes back at the current width.

@@ -115,6 +115,15 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   for (int digit = 0; digit < TFormMain::OctCount; ++digit) nameFields(form.Oct(digit));
 }
 
+void BindFloatEntry(TFormMain& form, TFloatEntry& entry) {
+  TFloatEntryBox& box = form.FloatEntry;
+  box.OnEnter = Bound(entry, &TFloatEntry::Enter);
+  box.OnChooseFormat = Bound(entry, &TFloatEntry::ChooseFormat);
+  box.OnNextUp = Bound(entry, &TFloatEntry::NextUp);
+  box.OnNextDown = Bound(entry, &TFloatEntry::NextDown);
+  form.ListReadings.OnCopyLine = Bound(entry, &TFloatEntry::CopyLine);
+}
+
 void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
   form.EditCalculate.OnChange = [&calculation](TEditBox&) { calculation.Refresh(); };
   TCalculateBar& bar = form.BarCalculate;
@@ -212,4 +221,5 @@ void BindEvents(TObjectGraph& app) {
   BindValueFollowers(form, *app.Values, *app.Actions);
   BindFields(form, *app.Fields);
   BindCalculateBar(form, app.Actions->Calculation);
+  BindFloatEntry(form, app.Actions->FloatEntry);
 }

@@ -43,6 +43,9 @@ class TFieldTable : public TControl {
   // Empty when no layout is active.
   const QString& Active() const { return Active_; }
   void SetLayouts(QStringList names, QString active);
+  // False for a built-in layout, which cannot be edited, renamed or deleted.
+  bool ActiveIsStored() const { return ActiveIsStored_; }
+  void SetActiveIsStored(bool stored) { Assign(ActiveIsStored_, stored); }
 
   const std::vector<TFieldRow>& Rows() const { return Rows_; }
   void SetRows(std::vector<TFieldRow> rows);
@@ -74,6 +77,7 @@ class TFieldTable : public TControl {
  private:
   QStringList Layouts_;
   QString Active_;
+  bool ActiveIsStored_ = true;
   std::vector<TFieldRow> Rows_;
   std::vector<TLayoutProblem> Problems_;
   bool Editing_ = false;

@@ -6,6 +6,7 @@
 #include "fields/DeviceDescription.h"
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
+#include "fields/FloatLayouts.h"
 #include "fields/LayoutText.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
@@ -71,6 +72,11 @@ void TFieldsPage::Restore(const QString& name) {
   Layout_ = {};
   Active_.clear();
   std::string text;
+  if (const TFloatFormat* format = TFloatLayouts::FormatNamed(name)) {
+    Layout_ = TFloatLayouts::Of(*format);
+    Active_ = name;
+    return;
+  }
   if (name.isEmpty() || !Folder_.Read(name, text)) return;
   Layout_ = TLayoutText::Parse(text);
   Active_ = name;
@@ -84,7 +90,8 @@ void TFieldsPage::Warn(const std::string& message) { App.Platform.ShowWarning(me
 
 void TFieldsPage::Publish() {
   TFieldTable& table = App.FormMain->TableFields;
-  table.SetLayouts(Folder_.Names(), Active_);
+  table.SetLayouts(Folder_.Names() + TFloatLayouts::Names(), Active_);
+  table.SetActiveIsStored(TFloatLayouts::FormatNamed(Active_) == nullptr);
   if (!table.Editing()) table.SetProblems(Layout_.Problems);
   App.FormMain->mmCopyFieldsHeader.SetEnabled(!Active_.isEmpty());
   if (Active_.isEmpty()) table.SetRows({});
@@ -98,7 +105,10 @@ void TFieldsPage::Choose(const QString& name) {
   Active_.clear();
   App.FormMain->TableFields.SetEditing(false);
   std::string text;
-  if (!wanted.isEmpty()) {
+  if (const TFloatFormat* format = TFloatLayouts::FormatNamed(wanted)) {
+    Layout_ = TFloatLayouts::Of(*format);
+    Active_ = wanted;
+  } else if (!wanted.isEmpty()) {
     if (Folder_.Read(wanted, text)) {
       Layout_ = TLayoutText::Parse(text);
       Active_ = wanted;
@@ -112,7 +122,8 @@ void TFieldsPage::Choose(const QString& name) {
 void TFieldsPage::NewLayout(const QString& name) {
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
-  if (Folder_.Contains(name)) return Warn("A layout named " + Quoted(name) + " exists already.");
+  if (Folder_.Contains(name) || TFloatLayouts::FormatNamed(name) != nullptr)
+    return Warn("A layout named " + Quoted(name) + " exists already.");
   if (!Folder_.Write(name, NewLayoutText))
     return Warn("The layout " + Quoted(name) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
@@ -122,9 +133,12 @@ void TFieldsPage::NewLayout(const QString& name) {
 
 void TFieldsPage::RenameLayout(const QString& name) {
   if (Active_.isEmpty() || name == Active_) return;
+  if (TFloatLayouts::FormatNamed(Active_) != nullptr)
+    return Warn("The built-in layout " + Quoted(Active_) + " cannot be renamed.");
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
-  if (Folder_.Contains(name) && name.compare(Active_, Qt::CaseInsensitive) != 0)
+  if ((Folder_.Contains(name) && name.compare(Active_, Qt::CaseInsensitive) != 0) ||
+      TFloatLayouts::FormatNamed(name) != nullptr)
     return Warn("A layout named " + Quoted(name) + " exists already.");
   if (!Folder_.Rename(Active_, name))
     return Warn("The layout " + Quoted(Active_) + " could not be renamed.");
@@ -134,6 +148,8 @@ void TFieldsPage::RenameLayout(const QString& name) {
 
 void TFieldsPage::DeleteLayout() {
   if (Active_.isEmpty()) return;
+  if (TFloatLayouts::FormatNamed(Active_) != nullptr)
+    return Warn("The built-in layout " + Quoted(Active_) + " cannot be deleted.");
   if (!Folder_.Remove(Active_))
     return Warn("The layout " + Quoted(Active_) + " could not be deleted.");
   Choose(QString());

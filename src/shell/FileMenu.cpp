@@ -47,6 +47,7 @@ void TFileMenu::RefreshReadings() {
   TFormMain& form = *App.FormMain;
   if (form.PageControlMemo.ActivePageIndex() != TFormMain::ReadingsPage) return;
   form.ListReadings.SetLines(TReadings::Of(App.Values->GetBitString()));
+  App.Actions->FloatEntry.Refresh();
 }
 
 void TFileMenu::SaveNotesAs(TComponent&) {

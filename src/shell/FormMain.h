@@ -12,6 +12,7 @@
 #include "shell/CalculateBar.h"
 #include "shell/Controls.h"
 #include "shell/FieldTable.h"
+#include "shell/FloatEntryBox.h"
 #include "shell/Memo.h"
 #include "shell/ObjectGraph.h"
 #include "shell/ReadingList.h"
@@ -136,6 +137,7 @@ class TFormMain {
   TNotesMemo& MemoNotes = Make<TNotesMemo>("MemoNotes");
   TControl& TabSheetReadings = Make<TControl>("TabSheetReadings");
   TReadingList& ListReadings = Make<TReadingList>("ListReadings");
+  TFloatEntryBox& FloatEntry = Make<TFloatEntryBox>("FloatEntry");
   TControl& TabSheetFields = Make<TControl>("TabSheetFields");
   TFieldTable& TableFields = Make<TFieldTable>("TableFields");
   // Toolbar.

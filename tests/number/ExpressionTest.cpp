@@ -283,6 +283,30 @@ TEST(ExpressionTest, EveryReasonNamesItsColumn) {
   });
 }
 
+TEST(ExpressionTest, FloatFunctionsGiveTheBitPatternOfTheirText) {
+  ExpectAll({
+      {"float(1.5)", 32, U, 0, "1069547520"},
+      {"float(1.5) == 0x3FC00000", 32, U, 0, "1"},
+      {"float( -0.1 ) == 0xBDCCCCCD", 32, U, 0, "1"},
+      {"double(0x1.8p3) == 0x4028000000000000", 64, U, 0, "1"},
+      {"half(6.5504e4) == 0x7BFF", 16, U, 0, "1"},
+      {"half(1) | float(2) << 0", 32, U, 0, "1073757184"},
+      {"float(nan)", 32, U, 0, "2143289344"},
+      {"float(-nan)", 32, S, 0, "-4194304"},
+      {"float(nan(0x123)) & 0xFFF", 32, U, 0, "291"},
+      {"half(1e9) == 0x7C00", 16, U, 0, "1"},
+      {"float(1.5) >> 16", 64, U, 0, "16320"},
+      {"float(1.5)", 16, U, 0, "float gives 32 bits; the width is 16 at column 1"},
+      {"double(1)", 32, U, 0, "double gives 64 bits; the width is 32 at column 1"},
+      {"float(1.5x)", 32, U, 0, "unexpected 'x', expected the end of the number at column 10"},
+      {"float()", 32, U, 0, "no number at column 7"},
+      {"float(1.5", 32, U, 0, "expected ')' after the float of float at column 10"},
+      {"float 1.5", 32, U, 0, "expected '(' after float at column 7"},
+      {"half(nan(0x200))", 16, U, 0,
+       "the NaN payload 0x200 does not fit the 9 bits below a half float's quiet bit at column 10"},
+  });
+}
+
 TEST(ExpressionTest, AndAndOrDoNotComputeTheSideThatIsDecided) {
   ExpectAll({
       {"0 && 1 / 0", 8, U, 0, "0"},

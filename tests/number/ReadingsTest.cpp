@@ -45,7 +45,9 @@ TEST(Readings, LinesInOrderWithTheFloatOfTheWidth) {
       {4, nullptr}, {8, nullptr}, {16, "Half float"}, {32, "Single float"}, {64, "Double float"}};
   for (const auto& row : widths) {
     std::vector<std::string> expected = before;
-    if (row.FloatLabel) expected.push_back(row.FloatLabel);
+    if (row.FloatLabel)
+      expected.insert(expected.end(),
+                      {row.FloatLabel, "Exact value", "C hexadecimal", "Float class"});
     expected.insert(expected.end(), after.begin(), after.end());
     EXPECT_EQ(LabelsOf(TReadings::Of(std::string(static_cast<std::size_t>(row.Width), '1'))),
               expected)
@@ -59,6 +61,9 @@ TEST(Readings, FloatLineReadsTheBitsOfTheWidth) {
             "-2.5 (sign -, exponent 1, fraction 0x200000)");
   EXPECT_EQ(Reading(0x3FF0000000000000, 64, "Double float"),
             "1 (sign +, exponent 0, fraction 0x0000000000000)");
+  EXPECT_EQ(Reading(0x3DCCCCCD, 32, "Exact value"), "0.100000001490116119384765625");
+  EXPECT_EQ(Reading(0x3DCCCCCD, 32, "C hexadecimal"), "0x1.99999ap-4");
+  EXPECT_EQ(Reading(0x7C01, 16, "Float class"), "signalling NaN");
 }
 
 TEST(Readings, TextOutsideOneToSixtyFourBitsIsRefused) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "fields/FloatLayouts.h"
 #include "fields/LayoutFolder.h"
 #include "number/MachineBits.h"
 #include "shell/FieldsPage.h"
@@ -54,7 +55,8 @@ TEST_F(FieldsPageTest, AChosenLayoutShowsItsFieldsWithGapsAndFollowsTheValue) {
   Harness.SelectWidth(32);
   Harness.SetValue(BitTextOf(0x00120021, 32));
   Table().OnChoose(QStringLiteral("Timer"));
-  EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")});
+  EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")} + TFloatLayouts::Names());
+  EXPECT_TRUE(Table().ActiveIsStored());
   EXPECT_EQ(Table().Active(), QStringLiteral("Timer"));
   EXPECT_EQ(RowTexts(), (std::vector<std::string>{
                             "TOP 63 0x0 0  above", "- 31..24", "PSC 23..16 0x12 18 ", "- 15..7",
@@ -177,11 +179,11 @@ TEST_F(FieldsPageTest, NewRenameEditAndDeleteKeepTheFolderAndTheChooserInStep) {
   Table().OnRename(QStringLiteral("a/b"));
   EXPECT_EQ(Harness.Platform.Warnings.size(), 2u);
   Table().OnRename(QStringLiteral("Status 2"));
-  EXPECT_EQ(Table().Layouts(), (QStringList{"Status 2", "Timer"}));
+  EXPECT_EQ(Table().Layouts(), (QStringList{"Status 2", "Timer"} + TFloatLayouts::Names()));
   EXPECT_EQ(Table().Active(), QStringLiteral("Status 2"));
 
   Table().OnDelete();
-  EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")});
+  EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")} + TFloatLayouts::Names());
   EXPECT_TRUE(Table().Active().isEmpty());
   EXPECT_TRUE(Table().Rows().empty());
   EXPECT_FALSE(Form.mmCopyFieldsHeader.Enabled());
@@ -235,6 +237,42 @@ TEST_F(FieldsPageTest, AnUnreadableDeviceDescriptionIsReportedWithItsReason) {
   EXPECT_EQ(Harness.Platform.Warnings[0].substr(0, 70),
             "The registers could not be imported. The file declares a document type");
   EXPECT_TRUE(Harness.Platform.OfferedRegisters.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldsPageTest, TheFloatFormatsAreBuiltInLayoutsWhoseFieldsAreSetOneByOne) {
+  Harness.SelectWidth(32);
+  Harness.SetValue(BitTextOf(0x3DCCCCCD, 32));
+  Table().OnChoose(QStringLiteral("IEEE-754 single"));
+  EXPECT_EQ(Table().Active(), QStringLiteral("IEEE-754 single"));
+  EXPECT_FALSE(Table().ActiveIsStored());
+  EXPECT_EQ(RowTexts(),
+            (std::vector<std::string>{"SIGN 31 0x0 0 +", "EXPONENT 30..23 0x7B 123 unbiased -4",
+                                      "FRACTION 22..0 0x4CCCCD 5033165 "}));
+  SetField("EXPONENT", "127");
+  EXPECT_EQ(ValueOfBitText(Harness.Bits()), 0x3FCCCCCDu);
+  EXPECT_EQ(RowTexts()[1], "EXPONENT 30..23 0x7F 127 unbiased 0");
+  SetField("EXPONENT", "0");
+  EXPECT_EQ(RowTexts()[1], "EXPONENT 30..23 0x00 0 subnormal or zero, unbiased -126");
+  SetField("SIGN", "1");
+  EXPECT_EQ(RowTexts()[0], "SIGN 31 0x1 1 -");
+
+  Table().OnChoose(QStringLiteral("IEEE-754 double"));
+  Harness.SelectWidth(64);
+  Harness.SetValue(BitTextOf(0x7FF0000000000000, 64));
+  EXPECT_EQ(RowTexts()[1], "EXPONENT 62..52 0x7FF 2047 infinity or NaN");
+
+  // Not stored, so not changed as a stored layout is.
+  Table().OnDelete();
+  Table().OnRename(QStringLiteral("Mine"));
+  EXPECT_EQ(Table().Active(), QStringLiteral("IEEE-754 double"));
+  EXPECT_FALSE(Folder().Contains(QStringLiteral("Mine")));
+  EXPECT_EQ(Harness.Platform.Warnings.size(), 2u);
+  Table().OnNew(QStringLiteral("IEEE-754 half"));
+  EXPECT_FALSE(Folder().Contains(QStringLiteral("IEEE-754 half")));
 }
 
 }  // namespace

@@ -220,7 +220,8 @@ bool SameShape(const std::vector<TFieldRow>& first, const std::vector<TFieldRow>
   return std::equal(first.begin(), first.end(), second.begin(), second.end(),
                     [](const TFieldRow& a, const TFieldRow& b) {
                       return a.Field == b.Field && a.Name == b.Name && a.Bits == b.Bits &&
-                             a.AboveWidth == b.AboveWidth && a.Description == b.Description;
+                             a.AboveWidth == b.AboveWidth && a.Description == b.Description &&
+                             a.ReservedSet == b.ReservedSet;
                     });
 }
 }  // namespace
@@ -261,6 +262,13 @@ void TFieldsView::ShowRows() {
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
       if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
+      // Set reserved bits stand out in the selection colours, which every palette keeps
+      // readable, light or dark.
+      if (row.ReservedSet) {
+        item->setBackground(palette().color(QPalette::Highlight));
+        item->setForeground(palette().color(QPalette::HighlightedText));
+        item->setToolTip(tr("Reserved bits that are set"));
+      }
       if (c == HexColumn || c == DecimalColumn)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == NameColumn && row.AboveWidth) item->setToolTip(tr("Above the current width"));

@@ -23,12 +23,15 @@ struct TFieldRow {
   int Field = -1;
   // The field reaches above the current width: shown, and not set.
   bool AboveWidth = false;
+  // A gap that holds set bits: shown with its value and marked, as a set reserved bit is
+  // usually a fault in the code that wrote the register.
+  bool ReservedSet = false;
 
   bool operator==(const TFieldRow& other) const {
     return Name == other.Name && Bits == other.Bits && Hex == other.Hex &&
            Decimal == other.Decimal && Meaning == other.Meaning &&
            Description == other.Description && Field == other.Field &&
-           AboveWidth == other.AboveWidth;
+           AboveWidth == other.AboveWidth && ReservedSet == other.ReservedSet;
   }
 };
 

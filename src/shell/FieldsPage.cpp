@@ -18,6 +18,9 @@ constexpr const char* NewLayoutText =
     "# EN    0     Enable\n"
     "# MODE  6..4  Mode select | 0=off 1=slow 2=fast\n";
 
+// What a gap with set bits says in its value column, beside its mark.
+constexpr const char* ReservedSetMeaning = "reserved, set";
+
 std::string Quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 // The rows of the table from the highest bit of the word down: the fields, and a gap for each
@@ -31,12 +34,18 @@ std::vector<TFieldRow> RowsOf(const TFieldLayout& layout, const std::string& bit
            layout.Fields[static_cast<std::size_t>(second)].High;
   });
   std::vector<TFieldRow> rows;
-  auto addGap = [&rows](int high, int low) {
+  auto addGap = [&rows, &bits](int high, int low) {
     TField span;
     span.High = high;
     span.Low = low;
     TFieldRow gap;
     gap.Bits = span.BitsText();
+    if (const std::uint64_t value = TFieldValue::Of(bits, span); value != 0) {
+      gap.Hex = TFieldValue::HexText(value, span);
+      gap.Decimal = std::to_string(value);
+      gap.Meaning = ReservedSetMeaning;
+      gap.ReservedSet = true;
+    }
     rows.push_back(gap);
   };
   // The highest bit within the width that no row has shown yet.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "fields/DeviceDescription.h"
+#include "device/DeviceReader.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void ImportDeviceDescription(benchmark::State& state) {
   for (auto _ : state) {
     ResetPeak();
     const long before = StatusKilobytes("VmRSS:");
-    const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(description.Path);
+    const TDevice device = TDeviceReader::ReadFile(description.Path);
     growth = std::max(growth, StatusKilobytes("VmHWM:") - before);
     registers = 0;
     for (const TDevicePeripheral& peripheral : device.Peripherals)

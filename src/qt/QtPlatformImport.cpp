@@ -17,7 +17,7 @@ QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string
                                       QString::fromStdString(filter));
 }
 
-bool TQtPlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
+bool TQtPlatform::ChooseRegister(const TDevice& device, std::string& choice) {
   TRegisterChooser chooser(device, Window_);
   if (chooser.exec() != QDialog::Accepted) return false;
   choice = chooser.Choice();

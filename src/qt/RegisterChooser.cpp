@@ -7,20 +7,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "fields/DeviceDescription.h"
+#include "device/Device.h"
 
 namespace {
 // The register's name is kept apart from the shown text, which carries the description.
 constexpr int NameRole = Qt::UserRole;
 }  // namespace
 
-TRegisterChooser::TRegisterChooser(const TDeviceDescription& device, QWidget* parent)
-    : QDialog(parent) {
+TRegisterChooser::TRegisterChooser(const TDevice& device, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("RegisterChooser"));
   setWindowTitle(tr("Import Registers"));
   auto* column = new QVBoxLayout(this);
   column->addWidget(
-      new QLabel(tr("Registers of %1:").arg(QString::fromStdString(device.Device)), this));
+      new QLabel(tr("Registers of %1:").arg(QString::fromStdString(device.Name)), this));
   Search_ = new QLineEdit(this);
   Search_->setObjectName(QStringLiteral("RegisterSearch"));
   Search_->setPlaceholderText(tr("Search"));
@@ -31,7 +30,7 @@ TRegisterChooser::TRegisterChooser(const TDeviceDescription& device, QWidget* pa
   List_->setUniformItemSizes(true);
   for (const TDevicePeripheral& peripheral : device.Peripherals)
     for (const TDeviceRegister& reg : peripheral.Registers) {
-      const QString name = QString::fromStdString(peripheral.Name + "." + reg.Name);
+      const QString name = QString::fromStdString(peripheral.Name + "." + reg.Path);
       auto* item = new QListWidgetItem(
           reg.Description.empty()
               ? name

@@ -5,7 +5,7 @@
 
 class QLineEdit;
 class QListWidget;
-struct TDeviceDescription;
+struct TDevice;
 
 // The registers of a device in one list, "PERIPHERAL.REGISTER  description", narrowed to
 // those holding the words typed in the search box.
@@ -13,7 +13,7 @@ class TRegisterChooser : public QDialog {
   Q_OBJECT
 
  public:
-  TRegisterChooser(const TDeviceDescription& device, QWidget* parent);
+  TRegisterChooser(const TDevice& device, QWidget* parent);
 
   // "PERIPHERAL.REGISTER" of the current entry; empty when none is.
   std::string Choice() const;

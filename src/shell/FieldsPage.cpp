@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "device/DeviceReader.h"
 #include "fields/CHeader.h"
-#include "fields/DeviceDescription.h"
+#include "fields/DeviceLayout.h"
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
 #include "fields/LayoutText.h"
@@ -237,7 +238,7 @@ void TFieldsPage::ImportRegisters() {
   if (path.isEmpty()) return;
   TPlatform& platform = App.Platform;
   const std::string caption = "Reading " + path.toStdString();
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(
+  const TDevice device = TDeviceReader::ReadFile(
       path, [&platform, &caption](int percent) { return platform.ShowProgress(caption, percent); });
   platform.EndProgress();
   if (!device.Ok) return Warn("The registers could not be imported. " + device.Error);
@@ -249,7 +250,7 @@ void TFieldsPage::ImportRegisters() {
   if (!platform.ChooseRegister(device, choice)) return;
   const TDeviceRegister* chosen = device.Find(choice);
   if (chosen == nullptr) return;
-  if (StoreLayout(QString::fromStdString(choice), chosen->Layout))
+  if (StoreLayout(QString::fromStdString(choice), TDeviceLayout::Of(*chosen)))
     App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
 }
 

@@ -9,7 +9,7 @@
 
 class TControl;
 class TFontDialog;
-struct TDeviceDescription;
+struct TDevice;
 
 // What the window model needs of the desktop beyond its own controls. The Qt layer implements
 // it for the running program; tests use a recording fake.
@@ -58,7 +58,7 @@ class TPlatform {
   virtual QString AskOpenFileName(const std::string& title, const std::string& filter) = 0;
   // A modal, searchable list of the device's registers; true, with "PERIPHERAL.REGISTER" in
   // choice, when the user picked one.
-  virtual bool ChooseRegister(const TDeviceDescription& device, std::string& choice) = 0;
+  virtual bool ChooseRegister(const TDevice& device, std::string& choice) = 0;
   // Progress of a long reading, 0 to 100, shown only once it takes a while; false when the
   // user asked to stop. EndProgress takes the indication away.
   virtual bool ShowProgress(const std::string& caption, int percent) = 0;

@@ -249,7 +249,8 @@ TEST_F(FieldsPageTest, ImportRegistersMakesTheChosenRegisterTheActiveLayout) {
   Harness.Platform.RegisterChoice = "TIM3.CR2";
   Form.mmImportRegisters.Click();
   EXPECT_TRUE(Harness.Platform.Warnings.empty());
-  EXPECT_EQ(Harness.Platform.OfferedRegisters.size(), 14u);
+  // Every element of the arrays: TIM2's CCR1 to CCR4, both GPIO ports.
+  EXPECT_EQ(Harness.Platform.OfferedRegisters.size(), 21u);
   EXPECT_EQ(Harness.Platform.Calls, std::vector<std::string>{"EndProgress"});
   EXPECT_EQ(Table().Active(), QStringLiteral("TIM3.CR2"));
   EXPECT_EQ(Form.PageControlMemo.ActivePageIndex(), TFormMain::FieldsPage);

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "fields/DeviceDescription.h"
+#include "device/Device.h"
 #include "shell/Controls.h"
 
 bool TFakePlatform::ExecuteFontDialog(TFontDialog& dialog) {
@@ -35,11 +35,11 @@ bool TFakePlatform::FireTimer(const std::string& name) {
   return true;
 }
 
-bool TFakePlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
+bool TFakePlatform::ChooseRegister(const TDevice& device, std::string& choice) {
   OfferedRegisters.clear();
   for (const TDevicePeripheral& peripheral : device.Peripherals)
     for (const TDeviceRegister& reg : peripheral.Registers)
-      OfferedRegisters.push_back(peripheral.Name + "." + reg.Name);
+      OfferedRegisters.push_back(peripheral.Name + "." + reg.Path);
   choice = RegisterChoice;
   return !RegisterChoice.empty();
 }

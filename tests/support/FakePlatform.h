@@ -41,7 +41,7 @@ class TFakePlatform : public TPlatform {
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
-  bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
+  bool ChooseRegister(const TDevice& device, std::string& choice) override;
   bool ShowProgress(const std::string&, int percent) override {
     Progress.push_back(percent);
     return true;

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fields/DeviceDescription.h"
+#include "device/DeviceReader.h"
+#include "fields/DeviceLayout.h"
 #include "fields/LayoutText.h"
 
 namespace {
@@ -15,31 +16,35 @@ QString DataFile(const char* name) {
 }
 
 // The register's fields as layout text, the form a user reads them in.
-std::string FieldsOf(const TDeviceDescription& device, const char* name) {
+std::string FieldsOf(const TDevice& device, const char* name) {
   const TDeviceRegister* reg = device.Find(name);
   if (reg == nullptr) return "no register " + std::string(name);
-  return TLayoutText::Write(reg->Layout);
+  return TLayoutText::Write(TDeviceLayout::Of(*reg));
 }
 
 class TimersFile : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    Device = TDeviceDescriptionReader::ReadFile(DataFile("timers.svd"));
+    Device = TDeviceReader::ReadFile(DataFile("timers.svd"));
   }
-  static TDeviceDescription Device;
+  static TDevice Device;
 };
-TDeviceDescription TimersFile::Device;
+TDevice TimersFile::Device;
 
 TEST_F(TimersFile, ListsThePeripheralsAndRegisters) {
   ASSERT_TRUE(Device.Ok) << Device.Error;
-  EXPECT_EQ(Device.Device, "EXAMPLE32");
-  ASSERT_EQ(Device.Peripherals.size(), 3u);
+  EXPECT_EQ(Device.Name, "EXAMPLE32");
+  ASSERT_EQ(Device.Peripherals.size(), 4u);
   EXPECT_EQ(Device.Peripherals[0].Name, "TIM2");
   EXPECT_EQ(Device.Peripherals[0].Description, "General purpose timer");
   std::vector<std::string> names;
-  for (const TDeviceRegister& reg : Device.Peripherals[0].Registers) names.push_back(reg.Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"CR1", "SR", "PSC", "ARR", "CCR1", "DMA.CR"}));
-  EXPECT_EQ(Device.Peripherals[2].Name, "GPIO0") << "a dim array by its first element";
+  for (const TDeviceRegister& reg : Device.Peripherals[0].Registers) names.push_back(reg.Path);
+  EXPECT_EQ(names, (std::vector<std::string>{"CR1", "SR", "PSC", "ARR", "CCR1", "CCR2", "CCR3",
+                                             "CCR4", "DMA.CR"}));
+  EXPECT_EQ(Device.Peripherals[2].Name, "GPIO[0]");
+  EXPECT_EQ(Device.Peripherals[3].Name, "GPIO[1]");
+  EXPECT_EQ(Device.Peripherals[3].BaseAddress, 0x48000400u);
+  EXPECT_EQ(Device.Find("GPIO[1].ODR")->Address, 0x48000414u);
 }
 
 TEST_F(TimersFile, ReadsEachFormOfAFieldsBitsWithDescriptionsAndNamedValues) {
@@ -50,6 +55,8 @@ TEST_F(TimersFile, ReadsEachFormOfAFieldsBitsWithDescriptionsAndNamedValues) {
   EXPECT_EQ(FieldsOf(Device, "tim2.sr"), "UIF    0  Update interrupt flag\nCC1IF  1\n");
   EXPECT_EQ(FieldsOf(Device, "TIM2.PSC"), "PSC  15..0  Prescaler value\n");
   EXPECT_EQ(FieldsOf(Device, "TIM2.CCR1"), "CCR  15..0\n");
+  EXPECT_EQ(FieldsOf(Device, "TIM2.CCR4"), "CCR  15..0\n");
+  EXPECT_EQ(Device.Find("TIM2.CCR4")->Address, 0x40000040u);
   EXPECT_EQ(FieldsOf(Device, "TIM2.DMA.CR"), "DBA  4..0\n");
 }
 
@@ -61,13 +68,20 @@ TEST_F(TimersFile, DerivedRegistersAndPeripheralsTakeTheirBasesContent) {
   EXPECT_EQ(Device.Peripherals[1].Description, "General purpose timer");
 }
 
-TEST_F(TimersFile, AFieldPastSixtyFourBitsIsKeptForTheLayoutToFlag) {
-  const std::string text = FieldsOf(Device, "GPIO0.ODR");
-  EXPECT_EQ(text.substr(0, 9), "OD0   0\nW") << text;
-  const TFieldLayout layout = TLayoutText::Parse(text);
-  ASSERT_EQ(layout.Problems.size(), 1u);
-  EXPECT_EQ(layout.Problems[0].Reason, "bit 67 of WIDE is outside the 64 bits 63..0");
-  EXPECT_EQ(Device.Find("GPIO0.NOPE"), nullptr);
+TEST_F(TimersFile, AFieldPastItsRegisterIsLeftOutWithItsLine) {
+  const TDeviceRegister* odr = Device.Find("GPIO[0].ODR");
+  ASSERT_NE(odr, nullptr);
+  ASSERT_EQ(odr->Fields.size(), 16u) << "OD0 to OD15, without WIDE";
+  EXPECT_EQ(odr->Fields[15].Name, "OD15");
+  EXPECT_EQ(odr->Fields[15].Lsb, 15);
+  std::vector<std::string> problems;
+  for (const TDeviceProblem& problem : Device.Problems)
+    problems.push_back(std::to_string(problem.Line) + ": " + problem.Reason);
+  EXPECT_EQ(problems,
+            (std::vector<std::string>{
+                "41: The value TooWide (\"4\") is no value the field holds",
+                "123: The field WIDE reaches bit 67, past the register's 32 bits; it is left out"}));
+  EXPECT_EQ(Device.Find("GPIO[0].NOPE"), nullptr);
   EXPECT_EQ(Device.Find("TIM2"), nullptr);
 }
 
@@ -81,7 +95,7 @@ struct THostileCase {
 class HostileText : public ::testing::TestWithParam<THostileCase> {};
 
 TEST_P(HostileText, IsRefusedWithAReason) {
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadText(GetParam().Text);
+  const TDevice device = TDeviceReader::ReadText(GetParam().Text);
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error.substr(0, GetParam().ErrorStart.size()), GetParam().ErrorStart)
       << device.Error;
@@ -104,11 +118,6 @@ const std::vector<THostileCase> HostileCases = {
     {"InternalEntity", "<!DOCTYPE device [<!ENTITY a \"x\">]><device><name>&a;</name></device>",
      "The file declares a document type"},
     {"UndeclaredEntity", "<device><name>&a;</name></device>", "Entity 'a' not declared"},
-    {"FieldWithoutBits",
-     "<device><peripherals><peripheral><name>P</name><registers><register><name>R</name>"
-     "<fields><field><name>F</name></field></fields></register></registers></peripheral>"
-     "</peripherals></device>",
-     "The field F gives no bits that can be read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(HostileCases),
@@ -116,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(HostileCases),
 
 TEST(HostileFile, EntityExpansionExternalEntitiesAndBadUtf8AreRefused) {
   for (const char* name : {"entities.svd", "external-entity.svd"}) {
-    const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(DataFile(name));
+    const TDevice device = TDeviceReader::ReadFile(DataFile(name));
     EXPECT_FALSE(device.Ok) << name;
     EXPECT_EQ(device.Error.substr(0, 33), "The file declares a document type") << name;
   }
-  const TDeviceDescription device =
-      TDeviceDescriptionReader::ReadFile(DataFile("invalid-utf8.svd"));
+  const TDevice device =
+      TDeviceReader::ReadFile(DataFile("invalid-utf8.svd"));
   EXPECT_FALSE(device.Ok);
   EXPECT_FALSE(device.Error.empty());
 }
@@ -133,10 +142,10 @@ TEST(HostileFile, AFileLargerThanAnyDescriptionIsNotRead) {
   // Sparse: a gigabyte that takes no room on the disk.
   ASSERT_TRUE(file.resize(qint64{1} << 30));
   file.close();
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(file.fileName());
+  const TDevice device = TDeviceReader::ReadFile(file.fileName());
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error, "The file is larger than 128 MB, more than any device description.");
-  EXPECT_EQ(TDeviceDescriptionReader::ReadFile(folder.filePath(QStringLiteral("none.svd")))
+  EXPECT_EQ(TDeviceReader::ReadFile(folder.filePath(QStringLiteral("none.svd")))
                 .Error.substr(0, 17),
             "There is no file ");
 }
@@ -152,8 +161,8 @@ TEST(HostileFile, ProgressCanStopTheReading) {
   file.write(text.data(), static_cast<qint64>(text.size()));
   file.close();
   std::vector<int> seen;
-  const TDeviceDescription device =
-      TDeviceDescriptionReader::ReadFile(file.fileName(), [&seen](int percent) {
+  const TDevice device =
+      TDeviceReader::ReadFile(file.fileName(), [&seen](int percent) {
         seen.push_back(percent);
         return seen.size() < 2;
       });

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QIODevice>
+#include <string>
+#include <vector>
+
+#include "device/DescriptionNodes.h"
+#include "device/DeviceReader.h"
+
+// The XML of a device description as nodes, the device first; the elements it does not know
+// are passed over. Fails with the reason (and its line) on anything that is not well-formed
+// XML, a document type, an entity, a control character, or nesting deeper than allowed.
+struct TParsedDescription {
+  std::string Error;
+  std::vector<TNode> Nodes;
+};
+
+TParsedDescription ParseDescription(QIODevice* device, const std::string* text, qint64 size,
+                                    const TDeviceReader::TProgress& progress);

@@ -34,7 +34,7 @@ class TUnseenPlatform final : public TPlatform {
   QStringList ApplicationDataFolders() override { return {}; }
   QString ExecutableFolder() override { return {}; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return {}; }
-  bool ChooseRegister(const TDevice&, std::string&) override { return false; }
+  bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
   bool ShowProgress(const std::string&, int) override { return true; }
   void EndProgress() override {}
 };

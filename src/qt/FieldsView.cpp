@@ -179,8 +179,9 @@ void TFieldsView::ShowChooser() {
   const int active = Table_.Active().isEmpty() ? 0 : items.indexOf(Table_.Active());
   Chooser_->setCurrentIndex(active < 0 ? 0 : active);
   const bool hasLayout = !Table_.Active().isEmpty();
-  for (QPushButton* button : {Rename_, Delete_, Edit_, Export_})
-    button->setEnabled(hasLayout && !Table_.Editing());
+  for (QPushButton* button : {Rename_, Delete_, Edit_})
+    button->setEnabled(hasLayout && !Table_.ActiveFromDevice() && !Table_.Editing());
+  Export_->setEnabled(hasLayout && !Table_.Editing());
   New_->setEnabled(!Table_.Editing());
   Chooser_->setEnabled(!Table_.Editing());
 }

@@ -49,7 +49,7 @@ class TQtPlatform : public TPlatform {
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override;
   QString AskOpenFileName(const std::string& title, const std::string& filter) override;
-  bool ChooseRegister(const TDevice& device, std::string& choice) override;
+  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.
   bool ShowProgress(const std::string& caption, int percent) override;

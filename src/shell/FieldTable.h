@@ -45,7 +45,10 @@ class TFieldTable : public TControl {
   const QStringList& Layouts() const { return Layouts_; }
   // Empty when no layout is active.
   const QString& Active() const { return Active_; }
-  void SetLayouts(QStringList names, QString active);
+  // The active layout is a device's register: it is listed, and not edited, renamed or
+  // deleted.
+  bool ActiveFromDevice() const { return ActiveFromDevice_; }
+  void SetLayouts(QStringList names, QString active, bool activeFromDevice = false);
 
   const std::vector<TFieldRow>& Rows() const { return Rows_; }
   void SetRows(std::vector<TFieldRow> rows);
@@ -77,6 +80,7 @@ class TFieldTable : public TControl {
  private:
   QStringList Layouts_;
   QString Active_;
+  bool ActiveFromDevice_ = false;
   std::vector<TFieldRow> Rows_;
   std::vector<TLayoutProblem> Problems_;
   bool Editing_ = false;

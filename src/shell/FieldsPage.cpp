@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "device/DeviceReader.h"
 #include "fields/CHeader.h"
-#include "fields/DeviceLayout.h"
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
 #include "fields/LayoutText.h"
@@ -94,7 +92,9 @@ void TFieldsPage::Warn(const std::string& message) { App.Platform.ShowWarning(me
 
 void TFieldsPage::Publish() {
   TFieldTable& table = App.FormMain->TableFields;
-  table.SetLayouts(Folder_.Names(), Active_);
+  QStringList names = Folder_.Names();
+  if (FromDevice_) names += Active_;
+  table.SetLayouts(std::move(names), Active_, FromDevice_);
   if (!table.Editing()) table.SetProblems(Layout_.Problems);
   App.FormMain->mmCopyFieldsHeader.SetEnabled(!Active_.isEmpty());
   if (Active_.isEmpty()) table.SetRows({});
@@ -102,10 +102,12 @@ void TFieldsPage::Publish() {
 }
 
 void TFieldsPage::Choose(const QString& name) {
+  if (FromDevice_ && name == Active_) return;
   // A copy: the name may be the active one, which is cleared first.
   const QString wanted = name;
   Layout_ = {};
   Active_.clear();
+  FromDevice_ = false;
   App.FormMain->TableFields.SetEditing(false);
   std::string text;
   if (!wanted.isEmpty()) {
@@ -131,7 +133,7 @@ void TFieldsPage::NewLayout(const QString& name) {
 }
 
 void TFieldsPage::RenameLayout(const QString& name) {
-  if (Active_.isEmpty() || name == Active_) return;
+  if (Active_.isEmpty() || FromDevice_ || name == Active_) return;
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
   if (Folder_.Contains(name) && name.compare(Active_, Qt::CaseInsensitive) != 0)
@@ -143,7 +145,7 @@ void TFieldsPage::RenameLayout(const QString& name) {
 }
 
 void TFieldsPage::DeleteLayout() {
-  if (Active_.isEmpty()) return;
+  if (Active_.isEmpty() || FromDevice_) return;
   if (!Folder_.Remove(Active_))
     return Warn("The layout " + Quoted(Active_) + " could not be deleted.");
   Choose(QString());
@@ -165,7 +167,7 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
 
 void TFieldsPage::BeginEdit() {
   std::string text;
-  if (Active_.isEmpty() || !Folder_.Read(Active_, text)) return;
+  if (Active_.isEmpty() || FromDevice_ || !Folder_.Read(Active_, text)) return;
   TFieldTable& table = App.FormMain->TableFields;
   table.SetEditing(true, text);
   table.SetProblems(TLayoutText::Parse(text).Problems);
@@ -176,7 +178,7 @@ void TFieldsPage::EditChanged(const std::string& text) {
 }
 
 void TFieldsPage::ApplyEdit(const std::string& text) {
-  if (Active_.isEmpty()) return;
+  if (Active_.isEmpty() || FromDevice_) return;
   if (!Folder_.Write(Active_, text))
     return Warn("The layout " + Quoted(Active_) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
@@ -232,26 +234,12 @@ void TFieldsPage::CellLeft(TMaStaticText&) {
   App.Actions->ShowRangeText();
 }
 
-void TFieldsPage::ImportRegisters() {
-  const QString path = App.Platform.AskOpenFileName(
-      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
-  if (path.isEmpty()) return;
-  TPlatform& platform = App.Platform;
-  const std::string caption = "Reading " + path.toStdString();
-  const TDevice device = TDeviceReader::ReadFile(
-      path, [&platform, &caption](int percent) { return platform.ShowProgress(caption, percent); });
-  platform.EndProgress();
-  if (!device.Ok) return Warn("The registers could not be imported. " + device.Error);
-  const bool anyRegister = std::any_of(
-      device.Peripherals.begin(), device.Peripherals.end(),
-      [](const TDevicePeripheral& peripheral) { return !peripheral.Registers.empty(); });
-  if (!anyRegister) return Warn("The file describes no registers.");
-  std::string choice;
-  if (!platform.ChooseRegister(device, choice)) return;
-  const TDeviceRegister* chosen = device.Find(choice);
-  if (chosen == nullptr) return;
-  if (StoreLayout(QString::fromStdString(choice), TDeviceLayout::Of(*chosen)))
-    App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
+void TFieldsPage::ShowDeviceRegister(const QString& name, const TFieldLayout& layout) {
+  App.FormMain->TableFields.SetEditing(false);
+  Layout_ = layout;
+  Active_ = name;
+  FromDevice_ = true;
+  Publish();
 }
 
 void TFieldsPage::CopyHeader() {

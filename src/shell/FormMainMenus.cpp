@@ -13,7 +13,7 @@ TMenuItem& TFormMain::MakeSeparator(const std::string& name) {
 }
 
 void TFormMain::BuildMenus() {
-  mcFile.Items = {&mmImportRegisters, &mmFileSep1, &mmExit};
+  mcFile.Items = {&mmImportRegisters, &mmDecodeMemoryDump, &mmFileSep1, &mmExit};
   smcCopy.Items = {&mmCopyBinary, &mmCopyHexadecimal, &mmCopyOctal, &mmCopyDecimal,
                    &mmCopyFieldsHeader};
   smcOperations.Items = {&mmShiftLeft,      &mmShiftRight, &mmRotateLeft,  &mmRotateRight,

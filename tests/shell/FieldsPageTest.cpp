@@ -243,36 +243,4 @@ TEST_F(FieldsPageTest, CopyAsCHeaderPutsTheDefinesOnTheClipboard) {
             "/* Top bit */\n#define TOP_Pos 63U\n#define TOP_Msk (0x1ULL << TOP_Pos)\n");
 }
 
-TEST_F(FieldsPageTest, ImportRegistersMakesTheChosenRegisterTheActiveLayout) {
-  Form.PageControlMemo.SetActivePageIndex(0);
-  Harness.Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/timers.svd");
-  Harness.Platform.RegisterChoice = "TIM3.CR2";
-  Form.mmImportRegisters.Click();
-  EXPECT_TRUE(Harness.Platform.Warnings.empty());
-  // Every element of the arrays: TIM2's CCR1 to CCR4, both GPIO ports.
-  EXPECT_EQ(Harness.Platform.OfferedRegisters.size(), 21u);
-  EXPECT_EQ(Harness.Platform.Calls, std::vector<std::string>{"EndProgress"});
-  EXPECT_EQ(Table().Active(), QStringLiteral("TIM3.CR2"));
-  EXPECT_EQ(Form.PageControlMemo.ActivePageIndex(), TFormMain::FieldsPage);
-  EXPECT_EQ(RowTexts().back(), "CEN 0 0x1 1 Enabled");
-  std::string stored;
-  ASSERT_TRUE(Folder().Read(QStringLiteral("TIM3.CR2"), stored));
-  EXPECT_EQ(stored.substr(0, 46), "CEN  0     Counter enable | 0=Disabled 1=Enabl");
-
-  Harness.Platform.RegisterChoice.clear();
-  Table().OnChoose(QString());
-  Form.mmImportRegisters.Click();
-  EXPECT_TRUE(Table().Active().isEmpty()) << "no register chosen, nothing imported";
-}
-
-TEST_F(FieldsPageTest, AnUnreadableDeviceDescriptionIsReportedWithItsReason) {
-  Harness.Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/entities.svd");
-  Harness.Platform.RegisterChoice = "TIM2.CR1";
-  Form.mmImportRegisters.Click();
-  ASSERT_EQ(Harness.Platform.Warnings.size(), 1u);
-  EXPECT_EQ(Harness.Platform.Warnings[0].substr(0, 70),
-            "The registers could not be imported. The file declares a document type");
-  EXPECT_TRUE(Harness.Platform.OfferedRegisters.empty());
-}
-
 }  // namespace

@@ -41,7 +41,7 @@ class TFakePlatform : public TPlatform {
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
-  bool ChooseRegister(const TDevice& device, std::string& choice) override;
+  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   bool ShowProgress(const std::string&, int percent) override {
     Progress.push_back(percent);
     return true;
@@ -57,11 +57,12 @@ class TFakePlatform : public TPlatform {
   // Tried when DataFolder cannot be used.
   QString FallbackDataFolder;
   QString ProgramFolder;
-  // The file the open dialog answers with, and the register the chooser picks (none when
-  // empty); the chooser notes the registers it was offered.
+  // The file the open dialog answers with; the line the text box answers with (a cancel when
+  // AskTextConfirms is false), and the texts it was asked with.
   QString OpenFileName;
-  std::string RegisterChoice;
-  std::vector<std::string> OfferedRegisters;
+  bool AskTextConfirms = false;
+  std::string AskTextAnswer;
+  std::vector<std::string> AskedTexts;
   std::vector<int> Progress;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the score: start-up and memory against a bare Qt window under Xvfb, the cost of a click
-on the real window per output base, and the number routines against machine arithmetic.
+on the real window per output base, a keystroke in the peripherals page's search, and the number
+routines against machine arithmetic.
 
 Usage: run-bench.py BUILD_FOLDER [ROUNDS]
 Each figure is printed with its target and whether it is met; ratios come from one run, so that
@@ -103,6 +104,12 @@ def benchmarks():
     verdict("import of the generated file", ms, 1000.0, f"{ms:.0f} ms")
     verdict("peak memory above the start, MB", import_counters["peak_MB_above_start"], 200.0,
             f"{import_counters['peak_MB_above_start']:.0f} MB")
+    print("Search on the peripherals page, largest vendor file, key to end of repaint (medians):")
+    # The first letter leaves nearly every row; the narrowing key a few dozen, unfolded.
+    for name, text in (("SearchFirstLetter", "first letter"), ("SearchNarrowing", "narrowing")):
+        # Each round of the benchmark is a key and the Backspace that takes it away.
+        ms = results[name] / 2
+        verdict(f"search keystroke, {text}", ms, 16.0, f"{ms:.2f} ms")
     print("Window model alone:")
     for base in "DHO":
         us = results[f"ModelBitClick64/base:{ord(base)}"] * 1000

@@ -263,11 +263,13 @@ void TFieldsView::ShowRows() {
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
       if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
-      // Set reserved bits stand out in the selection colours, which every palette keeps
-      // readable, light or dark.
+      // Set reserved bits stand out in bold, in the palette's link colour, which every
+      // palette keeps readable, light or dark, and which no selection looks like.
       if (row.ReservedSet) {
-        item->setBackground(palette().color(QPalette::Highlight));
-        item->setForeground(palette().color(QPalette::HighlightedText));
+        item->setForeground(palette().color(QPalette::Link));
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
         item->setToolTip(tr("Reserved bits that are set"));
       }
       if (c == HexColumn || c == DecimalColumn)

@@ -90,12 +90,14 @@ TPeripheralsView::TPeripheralsView(TPeripheralTree& tree, QWidget* parent)
   View_->header()->setStretchLastSection(true);
   View_->header()->setSectionResizeMode(QHeaderView::Interactive);
   const QFontMetrics metrics = View_->fontMetrics();
-  const int widths[] = {metrics.horizontalAdvance(QStringLiteral("PIN_CNF[31]MM")),
-                        metrics.horizontalAdvance(QStringLiteral("0x40020014M")),
-                        metrics.horizontalAdvance(QStringLiteral("SizeM")),
-                        metrics.horizontalAdvance(QStringLiteral("read-writeM")),
-                        metrics.horizontalAdvance(QStringLiteral("0x00000000M")),
-                        metrics.horizontalAdvance(QStringLiteral("not in the dumpM"))};
+  // A register's name sits two levels in, below its peripheral and a cluster.
+  const int widths[] = {
+      metrics.horizontalAdvance(QStringLiteral("CCMR1_Output[1]M")) + 3 * View_->indentation(),
+      metrics.horizontalAdvance(QStringLiteral("0x40020014M")),
+      metrics.horizontalAdvance(QStringLiteral("SizeM")),
+      metrics.horizontalAdvance(QStringLiteral("read-writeM")),
+      metrics.horizontalAdvance(QStringLiteral("0x00000000M")),
+      metrics.horizontalAdvance(QStringLiteral("10 of 10 in the dumpM"))};
   for (int c = 0; c < static_cast<int>(std::size(widths)); ++c) View_->setColumnWidth(c, widths[c]);
   auto choose = [this](const QModelIndex& index) {
     const int row = TPeripheralItemModel::RowOf(index);

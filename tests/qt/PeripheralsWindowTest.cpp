@@ -101,6 +101,23 @@ TEST_F(PeripheralsWindowTest, ClickingARegisterPutsItsValueInTheWindowAndItsFiel
       << "a device's register is not edited";
 }
 
+// MODER's reset value sets bits that none of its fields holds.
+TEST_F(PeripheralsWindowTest, SetReservedBitsOfTheChosenRegisterAreMarkedOnTheFieldsPage) {
+  Tree().expand(Find({"GPIOA"}));
+  ClickRow(Find({"GPIOA", "MODER"}));
+  dynamic_cast<QTabWidget&>(Widget("PageControlMemo")).setCurrentIndex(TFormMain::FieldsPage);
+  auto& grid = dynamic_cast<QTableWidget&>(Widget("FieldGrid"));
+  int gap = -1;
+  for (int row = 0; row < grid.rowCount(); ++row)
+    if (grid.item(row, 1)->text() == "29..4") gap = row;
+  ASSERT_GE(gap, 0);
+  EXPECT_EQ(grid.item(gap, 2)->text(), "0x2800000");
+  EXPECT_EQ(grid.item(gap, 4)->text(), "reserved, set");
+  EXPECT_TRUE(grid.item(gap, 2)->font().bold());
+  EXPECT_EQ(grid.item(gap, 2)->foreground().color(), grid.palette().color(QPalette::Link));
+  EXPECT_FALSE(grid.item(gap - 1, 2)->font().bold()) << "a field is not marked";
+}
+
 TEST_F(PeripheralsWindowTest, APastedDumpShowsEachValueAndMarksWhatDiffersAndWhatIsMissing) {
   QApplication::clipboard()->setText(
       QStringLiteral("0x40020000:\t0xa8000001\t0x00000000\t0x00000000\t0x00000000\n"

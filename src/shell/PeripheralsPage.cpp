@@ -197,7 +197,8 @@ TByteOrder TPeripheralsPage::Order() const {
 }
 
 void TPeripheralsPage::DecodeDumpFile() {
-  if (!EnsureDevice()) return;
+  // A restored device that no longer reads says why, as the page does.
+  if (!EnsureDevice()) return Warn(App.FormMain->TreePeripherals.Caption());
   const QString path = App.Platform.AskOpenFileName(
       "Decode Memory Dump", "Memory dumps (*.txt *.log *.bin *.dump);;All files (*)");
   if (path.isEmpty()) return;
@@ -226,7 +227,7 @@ void TPeripheralsPage::DecodeDumpFile() {
 }
 
 void TPeripheralsPage::PasteDump() {
-  if (!EnsureDevice()) return;
+  if (!EnsureDevice()) return Warn(App.FormMain->TreePeripherals.Caption());
   const std::string text = App.Platform.ClipboardText();
   if (text.empty()) return Warn("The clipboard holds no text to read as a memory dump.");
   DumpIsBinary_ = false;

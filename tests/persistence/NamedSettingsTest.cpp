@@ -94,6 +94,14 @@ TEST_F(NamedSettingsAcrossStarts, TheOpenDeviceIsReopenedWhenItsPageShows) {
   EXPECT_FALSE(harness->Form.mmDecodeMemoryDump.Enabled());
   Close(*harness);
   EXPECT_TRUE(ReadFile("quorvel.conf").startsWith("DeviceFile=\n"));
+
+  // A dump asked for before the page showed finds the device gone, and says so.
+  WriteFile("quorvel.conf", "DeviceFile=" + Desktop.filePath("gone.svd").toUtf8() + "\n");
+  harness = Start();
+  harness->Form.mmDecodeMemoryDump.Click();
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  EXPECT_EQ(harness->Platform.Warnings[0].rfind("The device description ", 0), 0u);
+  Close(*harness);
 }
 
 TEST_F(NamedSettingsAcrossStarts, AHeightOffTheScreenIsHeldToIt) {

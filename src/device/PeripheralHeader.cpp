@@ -55,7 +55,13 @@ class THeader {
             " peripherals, from its device description. */\n"
             "#ifndef " +
             guard + "\n#define " + guard + "\n\n#include <stdint.h>\n";
-    for (const TDevicePeripheral* peripheral : list) Peripheral(*peripheral);
+    // Every struct first: a pointer macro named as some member would break that member.
+    std::vector<std::vector<std::string>> bodies;
+    for (const TDevicePeripheral* peripheral : list) {
+      Reserved_ = 0;
+      bodies.push_back(Layout(Members(*peripheral, -1, 0), "  "));
+    }
+    for (std::size_t p = 0; p < list.size(); ++p) Peripheral(*list[p], bodies[p]);
     return Text_ + "\n#endif /* " + guard + " */\n";
   }
 
@@ -72,13 +78,11 @@ class THeader {
     return true;
   }
 
-  void Peripheral(const TDevicePeripheral& peripheral) {
+  void Peripheral(const TDevicePeripheral& peripheral, const std::vector<std::string>& body) {
     const std::string name = Identifier(peripheral.Name);
     Text_ += "\n/* " + CommentText(peripheral.Name) +
              (peripheral.Description.empty() ? "" : ": " + CommentText(peripheral.Description)) +
              " */\n";
-    Reserved_ = 0;
-    const std::vector<std::string> body = Layout(Members(peripheral, -1, 0), "  ");
     const bool typed = !body.empty() && Defined_.insert(name + "_Type").second;
     if (typed) {
       Text_ += "typedef struct {\n";
@@ -86,7 +90,10 @@ class THeader {
       Text_ += "} " + name + "_Type;\n";
     }
     Define(name + "_BASE", Constant(peripheral.BaseAddress));
-    if (typed) Define(name, "((" + name + "_Type *)" + name + "_BASE)");
+    if (typed && MemberNames_.count(name) != 0)
+      Text_ += "/* " + name + " names a member too; a pointer of that name would break it. */\n";
+    else if (typed)
+      Define(name, "((" + name + "_Type *)" + name + "_BASE)");
     std::set<std::string> seen;
     for (const TDeviceRegister& reg : peripheral.Registers) {
       const std::string prefix = name + "_" + RegisterName(peripheral, reg);
@@ -190,7 +197,7 @@ class THeader {
         size = inner.ArrayStride;
         count = "[" + std::to_string(inner.ArrayLength) + "]";
       }
-      std::vector<std::string> body = Layout(std::move(children), "  ", size);
+      std::vector<std::string> body = Layout(std::move(children), "", size);
       member.Lines.push_back(
           "struct { /* " + Hex(member.Offset) +
           (inner.Description.empty() ? "" : ": " + CommentText(inner.Description)) + " */");
@@ -247,6 +254,7 @@ class THeader {
       const bool shared = group.size() > 1;
       if (shared) lines.push_back(indent + "union {");
       for (const TMember* member : group) {
+        MemberNames_.insert(member->Name);
         for (const std::string& line : member->Lines)
           lines.push_back(indent + (shared ? "  " : "") + line);
         extent = std::max(extent, member->Size);
@@ -262,6 +270,7 @@ class THeader {
   const TDevice& Device_;
   std::string Text_;
   std::set<std::string> Defined_;
+  std::set<std::string> MemberNames_;
   int Reserved_ = 0;
 };
 }  // namespace

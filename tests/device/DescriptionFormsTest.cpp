@@ -207,6 +207,13 @@ const std::vector<TFormCase> FormCases = {
             Register("KEPT", "0")),
      "KEPT 0x40000000 32 - 0x0\n",
      "2: R[%s]: an array of 100000 elements, more than 65536, is left out\n"},
+    {"ElementsWithoutNamesAndEmptyIndices",
+     Device("\n<register><addressOffset>0</addressOffset></register>"
+            "<register><dim>2</dim><dimIncrement>4</dimIncrement><dimIndex>A,</dimIndex>"
+            "<name>R%s</name><addressOffset>8</addressOffset></register>"),
+     "R0 0x40000008 32 - 0x0\nR1 0x4000000C 32 - 0x0\n",
+     "2: A register without a name is left out\n"
+     "2: R%s: the dimIndex \"A,\" does not give 2 indices; they are counted from 0\n"},
     {"BadNumbersAndWords",
      Device("\n" + Register("R", "0x10", "<size>sixteen</size><access>rw</access>") + "\n" +
             Register("S", "zz")),

@@ -142,6 +142,12 @@ const std::vector<TDumpCase> DumpCases = {
      "00000000\n0x4002zz00: 00000000\n",
      Little, "OpenOCD",
      Whole + "\nline 2: \"hello\" is not an address\nline 4: \"0x4002zz00\" is not an address"},
+    {"RepeatedLinesBeyondTheLargestDump",
+     "40020000  01 00 00 00 00 00 00 00  00 00 00 00 00 00 00 00  |................|\n"
+     "*\n"
+     "80020000  02 00 00 00                                       |....|\n",
+     Little, "hexdump -C",
+     "A=0x1 B=0x0 C=0x0 D=0x0 E=- F=-\nline 3: the dump would hold more than 64 MB"},
     {"AnAddressGivenTwiceWithOtherBytes", "0x40020000: 11223344\n0x40020000: 00000000\n", Little,
      "OpenOCD",
      "A=0x11223344 B=- C=- D=- E=- F=-\n"

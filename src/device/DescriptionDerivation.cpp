@@ -40,7 +40,12 @@ bool Compatible(TNodeKind derived, TNodeKind base) { return derived == base; }
 class TDerivation {
  public:
   TDerivation(std::vector<TNode>& nodes, std::vector<TDeviceProblem>& problems)
-      : Nodes_(nodes), Problems_(problems), State_(nodes.size(), Unresolved) {
+      : Nodes_(nodes), Problems_(problems) {
+    // Most files derive only peripherals, or nothing: the names are looked up only then.
+    if (std::none_of(Nodes_.begin(), Nodes_.end(),
+                     [](const TNode& node) { return !node.DerivedFrom.empty(); }))
+      return;
+    State_.assign(Nodes_.size(), Unresolved);
     for (std::size_t n = 0; n < Nodes_.size(); ++n) {
       const TNode& node = Nodes_[n];
       const std::string* name = node.Text(TTag::Name);
@@ -54,7 +59,7 @@ class TDerivation {
   }
 
   void ResolveAll() {
-    for (std::size_t n = 0; n < Nodes_.size(); ++n)
+    for (std::size_t n = 0; n < State_.size(); ++n)
       if (State_[n] == Unresolved && !Nodes_[n].DerivedFrom.empty()) Resolve(static_cast<int>(n));
   }
 

@@ -299,7 +299,9 @@ class TExpansion {
         Full_ = true;
         return;
       }
-      TDeviceRegister placed = reg;
+      // The last element takes the fields themselves, a single register too.
+      TDeviceRegister placed =
+          element + 1 == array.Indices.size() ? std::move(reg) : TDeviceRegister(reg);
       placed.Name = array.Named(node.TextOr(TTag::Name), element);
       placed.Path = PathIn(peripheral, cluster) + placed.Name;
       placed.Description = array.Named(node.TextOr(TTag::Description), element);
@@ -374,7 +376,8 @@ class TExpansion {
                           " bits; it is left out");
         continue;
       }
-      TDeviceField placed = field;
+      TDeviceField placed =
+          element + 1 == array.Indices.size() ? std::move(field) : TDeviceField(field);
       placed.Name = name;
       placed.Description = array.Named(node.TextOr(TTag::Description), element);
       placed.Lsb = static_cast<int>(low);

@@ -185,6 +185,11 @@ const std::vector<TFormCase> FormCases = {
      "A 0x0 32 - 0x0\n",
      "2: \"NONE\", which P is derived from, is not in the file\n"
      "3: \"GONE\", which A is derived from, is not in the file\n"},
+    {"DottedNameThatLeadsBackThroughItself",
+     Device(Register("R", "0"), "",
+            "\n<peripheral derivedFrom=\"Q.R.S\"><name>Q</name><baseAddress>0</baseAddress>"
+            "</peripheral>"),
+     "R 0x40000000 32 - 0x0\n", "2: \"Q.R.S\", which Q is derived from, is not in the file\n"},
     {"FieldsPastTheRegister",
      "<device><name>D</name><peripherals><peripheral><name>P</name><baseAddress>0</baseAddress>"
      "<registers><register><name>R</name><addressOffset>0</addressOffset><size>16</size><fields>\n"

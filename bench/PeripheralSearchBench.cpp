@@ -10,7 +10,7 @@
 namespace {
 
 // The largest of the vendors' descriptions kept with the tests.
-constexpr const char* LargestVendorFile = QUORVEL_TEST_DATA "/svd/vendor/nrf52840.svd";
+constexpr const char* LargestVendorFile = QUORVEL_VENDOR_DESCRIPTION;
 
 // Answers the file dialog with the vendor file.
 class TVendorFilePlatform : public TQtPlatform {

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <optional>
 
+#include "app/DeviceOptions.h"
+
 // The program's command line. The forms that answer in the terminal (--help, --version and
 // --eval) are answered before any application object of the window exists, so they need no
 // display, start no toolkit and never reach the settings.
@@ -31,4 +33,5 @@ class TCommandLine {
   QCommandLineOption Fields_;
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
+  TDeviceOptions DeviceOptions_;
 };

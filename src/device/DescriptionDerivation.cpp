@@ -40,7 +40,14 @@ bool Compatible(TNodeKind derived, TNodeKind base) { return derived == base; }
 class TDerivation {
  public:
   TDerivation(std::vector<TNode>& nodes, std::vector<TDeviceProblem>& problems)
-      : Nodes_(nodes), Problems_(problems), State_(nodes.size(), Unresolved) {
+      : Nodes_(nodes), Problems_(problems) {
+    // Most files derive only peripherals, or nothing: the names are looked up only then.
+    if (std::none_of(Nodes_.begin(), Nodes_.end(),
+                     [](const TNode& node) { return !node.DerivedFrom.empty(); }))
+      return;
+    State_.assign(Nodes_.size(), Unresolved);
+    Base_.assign(Nodes_.size(), Unknown);
+    Seeking_.assign(Nodes_.size(), false);
     for (std::size_t n = 0; n < Nodes_.size(); ++n) {
       const TNode& node = Nodes_[n];
       const std::string* name = node.Text(TTag::Name);
@@ -54,7 +61,7 @@ class TDerivation {
   }
 
   void ResolveAll() {
-    for (std::size_t n = 0; n < Nodes_.size(); ++n)
+    for (std::size_t n = 0; n < State_.size(); ++n)
       if (State_[n] == Unresolved && !Nodes_[n].DerivedFrom.empty()) Resolve(static_cast<int>(n));
   }
 
@@ -70,18 +77,18 @@ class TDerivation {
   }
 
   // A node's child by name; through the scope's own base when it has none of that name.
-  int ChildOf(int scope, const std::string& upperName) const {
+  int ChildOf(int scope, const std::string& upperName, int depth) const {
     for (int hops = 0; scope >= 0 && hops < LongestLookThrough; ++hops) {
       const auto found = Named_.find(Key(scope, upperName));
       if (found != Named_.end()) return found->second;
-      scope = Nodes_[scope].DerivedFrom.empty() ? -1 : BaseOf(scope, hops + 1);
+      scope = Nodes_[scope].DerivedFrom.empty() ? -1 : BaseOf(scope, depth + 1);
     }
     return -1;
   }
 
-  int Path(int scope, const std::vector<std::string>& parts) const {
+  int Path(int scope, const std::vector<std::string>& parts, int depth) const {
     for (const std::string& part : parts) {
-      scope = ChildOf(scope, part);
+      scope = ChildOf(scope, part, depth);
       if (scope < 0) return -1;
     }
     return scope;
@@ -95,17 +102,28 @@ class TDerivation {
   // The node a derived node names: a simple name among its siblings, then in each enclosing
   // scope; a dotted name from the device down, then from the node's peripheral. A named value
   // list's simple name is looked for in its field, its register, then anywhere.
+  // Each node's base is found once; a look-up that comes back to a node still being looked
+  // up, or that goes deeper than LongestLookThrough, finds nothing.
   int BaseOf(int n, int depth = 0) const {
-    if (depth > LongestLookThrough) return -1;
+    if (Base_[n] != Unknown) return Base_[n];
+    if (depth > LongestLookThrough || Seeking_[n]) return -1;
+    Seeking_[n] = true;
+    const int found = SeekBase(n, depth);
+    Seeking_[n] = false;
+    Base_[n] = found;
+    return found;
+  }
+
+  int SeekBase(int n, int depth) const {
     const TNode& node = Nodes_[n];
     const std::vector<std::string> parts = Split(Upper(node.DerivedFrom));
     int found = -1;
     if (parts.size() == 1 && node.Kind == TNodeKind::Enumeration) {
-      found = ChildOf(node.Parent, parts[0]);
+      found = ChildOf(node.Parent, parts[0], depth);
       const int reg = node.Parent >= 0 ? Nodes_[node.Parent].Parent : -1;
       if (found < 0 && reg >= 0)
         for (const int field : Nodes_[reg].Children)
-          if (found < 0 && field != node.Parent) found = ChildOf(field, parts[0]);
+          if (found < 0 && field != node.Parent) found = ChildOf(field, parts[0], depth);
       if (found < 0) {
         const auto any = Enumerations_.find(parts[0]);
         if (any != Enumerations_.end()) found = any->second;
@@ -118,8 +136,8 @@ class TDerivation {
           found = sibling->second;
       }
     } else {
-      found = Path(0, parts);
-      if (found < 0) found = Path(PeripheralOf(n), parts);
+      found = Path(0, parts, depth);
+      if (found < 0) found = Path(PeripheralOf(n), parts, depth);
     }
     if (found == n || (found >= 0 && !Compatible(node.Kind, Nodes_[found].Kind))) return -1;
     return found;
@@ -206,6 +224,9 @@ class TDerivation {
   std::vector<TNode>& Nodes_;
   std::vector<TDeviceProblem>& Problems_;
   std::vector<TState> State_;
+  static constexpr int Unknown = -2;
+  mutable std::vector<int> Base_;
+  mutable std::vector<bool> Seeking_;
   std::unordered_map<std::string, int> Named_;
   std::unordered_map<std::string, int> Enumerations_;
 };

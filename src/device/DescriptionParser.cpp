@@ -241,16 +241,52 @@ class TParser {
   }
 
   // The text of the element just started, up to its end, its white space simplified and
-  // kept to its first LongestText characters.
+  // kept to about its first LongestText bytes (never cutting a character).
   std::string Text() {
-    QString text;
+    std::string text;
     const int depth = Depth_;
     while (Next()) {
       if (Xml_.isEndElement() && Depth_ < depth) break;
-      if (Xml_.isCharacters() && text.size() <= TDeviceReader::LongestText)
-        text += Xml_.text().left(TDeviceReader::LongestText + 1 - text.size());
+      if (Xml_.isCharacters() && text.size() < static_cast<std::size_t>(TDeviceReader::LongestText))
+        Append(text, Xml_.text().left(TDeviceReader::LongestText));
     }
-    return Cut(text.simplified()).toStdString();
+    return Simplified(text);
+  }
+
+  static void Append(std::string& text, QStringView chunk) {
+    const bool ascii =
+        std::all_of(chunk.begin(), chunk.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+      text += chunk.toUtf8().toStdString();
+      return;
+    }
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(chunk.size()));
+    for (qsizetype i = 0; i < chunk.size(); ++i)
+      text[at + static_cast<std::size_t>(i)] = static_cast<char>(chunk[i].unicode());
+  }
+
+  // White space runs as one space, none at either end; cut to LongestText bytes at the start
+  // of a character.
+  static std::string Simplified(const std::string& text) {
+    std::string simple;
+    simple.reserve(text.size());
+    bool space = false;
+    for (const char c : text) {
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        space = !simple.empty();
+        continue;
+      }
+      if (space) simple += ' ';
+      space = false;
+      simple += c;
+    }
+    std::size_t cut = static_cast<std::size_t>(TDeviceReader::LongestText);
+    if (simple.size() > cut) {
+      while (cut > 0 && (static_cast<unsigned char>(simple[cut]) & 0xC0) == 0x80) --cut;
+      simple.resize(cut);
+    }
+    return simple;
   }
 
   QXmlStreamReader Xml_;

@@ -61,7 +61,8 @@ std::vector<std::string> IndexList(const std::string& text) {
     std::string index = text.substr(start, comma - start);
     while (!index.empty() && index.front() == ' ') index.erase(index.begin());
     while (!index.empty() && index.back() == ' ') index.pop_back();
-    indices.push_back(index);
+    // An empty index would name an element as its array's bare name, or nothing.
+    if (!index.empty()) indices.push_back(index);
     start = comma + 1;
   }
   return indices;
@@ -180,9 +181,16 @@ class TExpansion {
     return true;
   }
 
+  // A peripheral, cluster, register or field without a name cannot be named by anyone.
+  bool Named(const TNode& node, const char* what) {
+    if (!node.TextOr(TTag::Name).empty()) return true;
+    Problem(node, std::string("A ") + what + " without a name is left out");
+    return false;
+  }
+
   void ExpandPeripheral(const TNode& node, const TInherited& outer) {
     TArray array;
-    if (!ArrayOf(node, array)) return;
+    if (!Named(node, "peripheral") || !ArrayOf(node, array)) return;
     const std::uint64_t base = Number(node, TTag::BaseAddress, 0);
     if (node.Text(TTag::BaseAddress) == nullptr)
       Problem(node, NameOf(node) + " gives no base address; 0 is taken");
@@ -232,7 +240,7 @@ class TExpansion {
   void ExpandCluster(TDevicePeripheral& peripheral, const TNode& node, int parent,
                      std::uint64_t outerOffset, const TInherited& outer) {
     TArray array;
-    if (!ArrayOf(node, array)) return;
+    if (!Named(node, "cluster") || !ArrayOf(node, array)) return;
     const TInherited inherited = Inherit(outer, node);
     const std::uint64_t offset = outerOffset + Number(node, TTag::AddressOffset, 0);
     for (std::size_t element = 0; element < array.Indices.size() && !Full_; ++element) {
@@ -261,7 +269,7 @@ class TExpansion {
   void ExpandRegister(TDevicePeripheral& peripheral, const TNode& node, int cluster,
                       std::uint64_t outerOffset, const TInherited& outer) {
     TArray array;
-    if (!ArrayOf(node, array)) return;
+    if (!Named(node, "register") || !ArrayOf(node, array)) return;
     const TInherited inherited = Inherit(outer, node);
     TDeviceRegister reg;
     reg.DisplayName = node.TextOr(TTag::DisplayName);
@@ -291,7 +299,9 @@ class TExpansion {
         Full_ = true;
         return;
       }
-      TDeviceRegister placed = reg;
+      // The last element takes the fields themselves, a single register too.
+      TDeviceRegister placed =
+          element + 1 == array.Indices.size() ? std::move(reg) : TDeviceRegister(reg);
       placed.Name = array.Named(node.TextOr(TTag::Name), element);
       placed.Path = PathIn(peripheral, cluster) + placed.Name;
       placed.Description = array.Named(node.TextOr(TTag::Description), element);
@@ -341,7 +351,7 @@ class TExpansion {
 
   void ExpandField(TDeviceRegister& reg, const TNode& node) {
     TArray array;
-    if (!ArrayOf(node, array)) return;
+    if (!Named(node, "field") || !ArrayOf(node, array)) return;
     std::uint64_t lsb = 0, msb = 0;
     if (!BitsOf(node, lsb, msb)) {
       Problem(node, "The field " + NameOf(node) + " gives no bits that can be read");
@@ -366,7 +376,8 @@ class TExpansion {
                           " bits; it is left out");
         continue;
       }
-      TDeviceField placed = field;
+      TDeviceField placed =
+          element + 1 == array.Indices.size() ? std::move(field) : TDeviceField(field);
       placed.Name = name;
       placed.Description = array.Named(node.TextOr(TTag::Description), element);
       placed.Lsb = static_cast<int>(low);

@@ -161,17 +161,32 @@ class TTextDump {
     Values(address, tokens, number, true);
   }
 
-  // The lines that a "*" stood for: the last line's bytes again up to the address.
+  // The lines that a "*" stood for: the last line's bytes again up to the address, as one
+  // piece, within the bytes a dump may hold at most.
   void FillRepeat(std::uint64_t address, int number) {
     if (!Repeat_) return;
     Repeat_ = false;
     if (Pieces_.empty() || Pieces_.back().Bytes.empty()) return;
-    const TPiece last = Pieces_.back();
-    std::uint64_t at = last.Address + last.Bytes.size();
-    if (address < at || address - at > static_cast<std::uint64_t>(TDumpReader::LargestDump) ||
-        (address - at) % last.Bytes.size() != 0)
+    const std::string pattern = Pieces_.back().Bytes;
+    const std::uint64_t at = Pieces_.back().Address + pattern.size();
+    if (address < at || (address - at) % pattern.size() != 0)
       return Problem(number, "the lines that \"*\" stands for do not end at this address");
-    for (; at < address; at += last.Bytes.size()) Pieces_.push_back({at, last.Bytes, number});
+    if (!Take(address - at, number)) return;
+    TPiece piece{at, {}, number};
+    piece.Bytes.reserve(static_cast<std::size_t>(address - at));
+    while (piece.Bytes.size() < address - at) piece.Bytes += pattern;
+    Pieces_.push_back(std::move(piece));
+  }
+
+  // Counts bytes against the most a dump holds; false, with a problem, beyond it.
+  bool Take(std::uint64_t bytes, int number) {
+    if (bytes > static_cast<std::uint64_t>(TDumpReader::LargestDump) - Bytes_) {
+      Problem(number, "the dump would hold more than " +
+                          std::to_string(TDumpReader::LargestDump >> 20) + " MB");
+      return false;
+    }
+    Bytes_ += bytes;
+    return true;
   }
 
   // The values of a line: bytes in memory order when inMemoryOrder (xxd, hexdump), otherwise
@@ -199,7 +214,8 @@ class TTextDump {
       const int bytes = digits / 2;
       piece.Bytes += BytesOf(value, bytes, inMemoryOrder ? TByteOrder::Big : Order_);
     }
-    if (!piece.Bytes.empty()) Pieces_.push_back(std::move(piece));
+    if (!piece.Bytes.empty() && Take(piece.Bytes.size(), number))
+      Pieces_.push_back(std::move(piece));
   }
 
   // The pieces as runs: sorted, joined where they touch; a piece that gives other bytes for
@@ -234,6 +250,7 @@ class TTextDump {
   TByteOrder Order_;
   std::vector<TPiece> Pieces_;
   bool Repeat_ = false;
+  std::uint64_t Bytes_ = 0;
 };
 
 TMemoryDump Failed(std::string error) {

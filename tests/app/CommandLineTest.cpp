@@ -158,15 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          {},
                          {"cannot be read"}},
-        TCommandLineCase{
-            "eval_with_a_register",
-            {"--eval", "0x365", "--width", "16", "--svd", Timers, "--register", "tim2.cr1",
-             "--explain", "hex"},
-            true,
-            0,
-            {"869\n\nCEN  0     0x1  1  Enabled\nCMS  6..5  0x3  3\nCKD  9..8  0x3  3\n\n",
-             "  Bits  3..0  0101 = 5\n"},
-            {}},
+        TCommandLineCase{"eval_with_a_register",
+                         {"--eval", "0x365", "--width", "16", "--svd", Timers, "--register",
+                          "tim2.cr1", "--explain", "hex"},
+                         true,
+                         0,
+                         // Bit 2 is set where no field is: a reserved bit, shown.
+                         {"869\n\nCEN         0     0x1  1  Enabled\nCMS         6..5  0x3  3\n"
+                          "CKD         9..8  0x3  3\n"
+                          "(reserved)  4..1  0x2  2  set, but no field holds these bits\n\n",
+                          "  Bits  3..0  0101 = 5\n"},
+                         {}},
         TCommandLineCase{
             "eval_with_a_register_of_a_cluster",
             {"--eval", "0x1F", "--width", "8", "--svd", Timers, "--register", "TIM2.DMA.CR"},

@@ -24,9 +24,7 @@ std::string FieldsOf(const TDevice& device, const char* name) {
 
 class TimersFile : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Device = TDeviceReader::ReadFile(DataFile("timers.svd"));
-  }
+  static void SetUpTestSuite() { Device = TDeviceReader::ReadFile(DataFile("timers.svd")); }
   static TDevice Device;
 };
 TDevice TimersFile::Device;
@@ -77,10 +75,11 @@ TEST_F(TimersFile, AFieldPastItsRegisterIsLeftOutWithItsLine) {
   std::vector<std::string> problems;
   for (const TDeviceProblem& problem : Device.Problems)
     problems.push_back(std::to_string(problem.Line) + ": " + problem.Reason);
-  EXPECT_EQ(problems,
-            (std::vector<std::string>{
-                "41: The value TooWide (\"4\") is no value the field holds",
-                "123: The field WIDE reaches bit 67, past the register's 32 bits; it is left out"}));
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "41: The value TooWide (\"4\") is no value the field holds",
+          "123: The field WIDE reaches bit 67, past the register's 32 bits; it is left out"}));
   EXPECT_EQ(Device.Find("GPIO[0].NOPE"), nullptr);
   EXPECT_EQ(Device.Find("TIM2"), nullptr);
 }
@@ -129,8 +128,7 @@ TEST(HostileFile, EntityExpansionExternalEntitiesAndBadUtf8AreRefused) {
     EXPECT_FALSE(device.Ok) << name;
     EXPECT_EQ(device.Error.substr(0, 33), "The file declares a document type") << name;
   }
-  const TDevice device =
-      TDeviceReader::ReadFile(DataFile("invalid-utf8.svd"));
+  const TDevice device = TDeviceReader::ReadFile(DataFile("invalid-utf8.svd"));
   EXPECT_FALSE(device.Ok);
   EXPECT_FALSE(device.Error.empty());
 }
@@ -145,9 +143,9 @@ TEST(HostileFile, AFileLargerThanAnyDescriptionIsNotRead) {
   const TDevice device = TDeviceReader::ReadFile(file.fileName());
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error, "The file is larger than 128 MB, more than any device description.");
-  EXPECT_EQ(TDeviceReader::ReadFile(folder.filePath(QStringLiteral("none.svd")))
-                .Error.substr(0, 17),
-            "There is no file ");
+  EXPECT_EQ(
+      TDeviceReader::ReadFile(folder.filePath(QStringLiteral("none.svd"))).Error.substr(0, 17),
+      "There is no file ");
 }
 
 TEST(HostileFile, ProgressCanStopTheReading) {
@@ -161,11 +159,10 @@ TEST(HostileFile, ProgressCanStopTheReading) {
   file.write(text.data(), static_cast<qint64>(text.size()));
   file.close();
   std::vector<int> seen;
-  const TDevice device =
-      TDeviceReader::ReadFile(file.fileName(), [&seen](int percent) {
-        seen.push_back(percent);
-        return seen.size() < 2;
-      });
+  const TDevice device = TDeviceReader::ReadFile(file.fileName(), [&seen](int percent) {
+    seen.push_back(percent);
+    return seen.size() < 2;
+  });
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error.substr(0, 15), "Reading stopped");
   ASSERT_EQ(seen.size(), 2u);

@@ -24,6 +24,7 @@ QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 12);
   button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
   button->setStyleSheet(QStringLiteral("padding: 2px 4px"));
   return button;
@@ -119,7 +120,9 @@ QWidget* TPeripheralsView::BuildDumpBar() {
   rows->setSpacing(3);
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(3);
-  OpenDump_ = Button(tr("Decode Dump\u2026"), "PeripheralsOpenDump", bar);
+  // The page is 260 pixels wide at the window's least width: the buttons take no more than
+  // their texts need.
+  OpenDump_ = Button(tr("Open Dump\u2026"), "PeripheralsOpenDump", bar);
   OpenDump_->setToolTip(tr("Read a memory dump file over the device's registers"));
   PasteDump_ = Button(tr("Paste Dump"), "PeripheralsPasteDump", bar);
   PasteDump_->setToolTip(
@@ -138,7 +141,10 @@ QWidget* TPeripheralsView::BuildDumpBar() {
   ByteOrder_ = new QComboBox(bar);
   ByteOrder_->setObjectName(QStringLiteral("PeripheralsByteOrder"));
   ByteOrder_->setAccessibleName(tr("Byte order of the dump"));
-  ByteOrder_->addItems({tr("Device's byte order"), tr("Little endian"), tr("Big endian")});
+  ByteOrder_->addItems({tr("Device's order"), tr("Little endian"), tr("Big endian")});
+  ByteOrder_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ByteOrder_->setMinimumContentsLength(8);
+  ByteOrder_->setToolTip(tr("The byte order in which the dump's bytes make a register"));
   connect(ByteOrder_, &QComboBox::activated, this, [this](int index) {
     if (index < 0 || index >= static_cast<int>(std::size(ByteOrders))) return;
     const TDumpByteOrder order = ByteOrders[index];
@@ -148,14 +154,18 @@ QWidget* TPeripheralsView::BuildDumpBar() {
   });
   buttons->addWidget(OpenDump_);
   buttons->addWidget(PasteDump_);
-  buttons->addWidget(ByteOrder_);
   buttons->addStretch(1);
   rows->addLayout(buttons);
   DumpCaption_ = new QLabel(bar);
   DumpCaption_->setObjectName(QStringLiteral("PeripheralsDumpCaption"));
   DumpCaption_->setWordWrap(true);
   DumpCaption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  rows->addWidget(DumpCaption_);
+  // The byte order beside what the dump was read as.
+  auto* order = new QHBoxLayout;
+  order->setSpacing(6);
+  order->addWidget(ByteOrder_, 0, Qt::AlignTop);
+  order->addWidget(DumpCaption_, 1);
+  rows->addLayout(order);
   return bar;
 }
 

@@ -60,6 +60,18 @@ class PeripheralsWindowTest : public TProgramFixture {
   }
 };
 
+// At the window's least width the page keeps to its place beside the digit panels.
+TEST_F(PeripheralsWindowTest, ThePageFitsTheWindowAtItsLeastWidth) {
+  Window().resize(Window().minimumSize());
+  QCoreApplication::sendPostedEvents();
+  const QWidget& pages = Widget("PageControlMemo");
+  EXPECT_EQ(pages.width(), 260);
+  EXPECT_EQ(pages.mapTo(&Window(), QPoint(0, 0)).x(), Widget("PanelDigitsMain").width() + 4);
+  // Within the page's margins of 5 pixels, the view needs no more than the page has.
+  const QWidget& sheet = Widget("TabSheetPeripherals");
+  EXPECT_LE(Widget("TreePeripherals").minimumSizeHint().width(), sheet.width() - 2 * 5);
+}
+
 TEST_F(PeripheralsWindowTest, TheSearchNarrowsTheTreeAndUnfoldsWhatItFinds) {
   EXPECT_EQ(dynamic_cast<QLabel&>(Widget("PeripheralsCaption")).text(),
             "PAGE32: 3 peripherals, 13 registers");

@@ -104,6 +104,8 @@ bool TPeripheralsPage::EnsureDevice() {
   return Device_.Ok;
 }
 
+// A file that cannot be read leaves the device before open, or still waiting to be read.
+
 void TPeripheralsPage::ImportRegisters() {
   const QString path = App.Platform.AskOpenFileName(
       "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
@@ -113,7 +115,6 @@ void TPeripheralsPage::ImportRegisters() {
 }
 
 bool TPeripheralsPage::Open(const QString& path, bool quietly) {
-  Pending_ = false;
   TPlatform& platform = App.Platform;
   const std::string caption = "Reading " + path.toStdString();
   TDevice device = TDeviceReader::ReadFile(
@@ -124,6 +125,7 @@ bool TPeripheralsPage::Open(const QString& path, bool quietly) {
         device.Ok ? std::string("The file describes no peripherals.") : device.Error;
     if (quietly) {
       // A restored device that no longer reads is forgotten; the page says why.
+      Pending_ = false;
       Path_.clear();
       App.FormMain->mmDecodeMemoryDump.SetEnabled(false);
       App.FormMain->TreePeripherals.SetCaption("The device description " + path.toStdString() +
@@ -135,6 +137,7 @@ bool TPeripheralsPage::Open(const QString& path, bool quietly) {
   }
   Device_ = std::move(device);
   Path_ = path;
+  Pending_ = false;
   // A dump belongs to the device it was taken from.
   HasDump_ = false;
   Dump_ = {};

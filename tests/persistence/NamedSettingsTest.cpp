@@ -85,6 +85,18 @@ TEST_F(NamedSettingsAcrossStarts, TheOpenDeviceIsReopenedWhenItsPageShows) {
     Close(*harness);
   }
 
+  // A file that is no device, opened before the restored one was read, leaves that one to be
+  // read.
+  {
+    auto harness = Start();
+    harness->Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/entities.svd");
+    harness->Form.mmImportRegisters.Click();
+    EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
+    harness->Form.PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
+    EXPECT_EQ(harness->Form.TreePeripherals.Rows().size(), 18u);
+    Close(*harness);
+  }
+
   WriteFile("quorvel.conf", "DeviceFile=" + Desktop.filePath("gone.svd").toUtf8() + "\n");
   auto harness = Start();
   harness->Form.PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QIODevice>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,5 +15,5 @@ struct TParsedDescription {
   std::vector<TNode> Nodes;
 };
 
-TParsedDescription ParseDescription(QIODevice* device, const std::string* text, qint64 size,
+TParsedDescription ParseDescription(const char* data, std::size_t size,
                                     const TDeviceReader::TProgress& progress);

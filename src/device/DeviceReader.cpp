@@ -426,9 +426,8 @@ class TExpansion {
   bool Full_ = false;
 };
 
-TDevice Read(QIODevice* file, const std::string* text, qint64 size,
-             const TDeviceReader::TProgress& progress) {
-  TParsedDescription parsed = ParseDescription(file, text, size, progress);
+TDevice Read(const char* data, std::size_t size, const TDeviceReader::TProgress& progress) {
+  TParsedDescription parsed = ParseDescription(data, size, progress);
   TDevice device;
   if (!parsed.Error.empty()) {
     device.Error = parsed.Error;
@@ -463,11 +462,18 @@ TDevice TDeviceReader::ReadFile(const QString& path, const TProgress& progress) 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return Failed("The file " + path.toStdString() + " cannot be read.");
-  return Read(&file, nullptr, info.size(), progress);
+  // Mapped, the file's pages are read as the scanner comes to them and given back after.
+  const qint64 size = file.size();
+  if (size == 0) return Read("", 0, progress);
+  const uchar* mapped = file.map(0, size);
+  if (mapped != nullptr)
+    return Read(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size), progress);
+  const QByteArray bytes = file.readAll();
+  return Read(bytes.constData(), static_cast<std::size_t>(bytes.size()), progress);
 }
 
 TDevice TDeviceReader::ReadText(const std::string& text) {
   if (static_cast<long long>(text.size()) > LargestFile)
     return Failed("The text is larger than " + std::to_string(LargestFile >> 20) + " MB.");
-  return Read(nullptr, &text, static_cast<qint64>(text.size()), {});
+  return Read(text.data(), text.size(), {});
 }

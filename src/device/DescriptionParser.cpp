@@ -107,8 +107,9 @@ bool Belongs(TNodeKind child, TNodeKind parent) {
 
 class TParser {
  public:
-  TParser(const char* data, std::size_t size, const TDeviceReader::TProgress& progress)
-      : Xml_(data, size), Size_(size), Progress_(progress) {}
+  TParser(const char* data, std::size_t size, const TDeviceReader::TProgress& progress,
+          const TPeripheralRead& onPeripheral)
+      : Xml_(data, size), Size_(size), Progress_(progress), OnPeripheral_(onPeripheral) {}
 
   TParsedDescription Parse() {
     bool sawDevice = false;
@@ -202,6 +203,11 @@ class TParser {
     Result_.Nodes.push_back(std::move(created));
     Result_.Nodes[parent].Children.push_back(node);
     ReadChildren(node);
+    if (kind == TNodeKind::Peripheral && OnPeripheral_ && Result_.Error.empty() &&
+        OnPeripheral_(Result_.Nodes, node, Xml_.Offset())) {
+      Result_.Nodes.resize(static_cast<std::size_t>(node));
+      Result_.Nodes[parent].Children.pop_back();
+    }
   }
 
   void Skip() {
@@ -256,11 +262,13 @@ class TParser {
   long long Tokens_ = 0;
   std::size_t Size_;
   const TDeviceReader::TProgress& Progress_;
+  const TPeripheralRead& OnPeripheral_;
   TParsedDescription Result_;
 };
 }  // namespace
 
 TParsedDescription ParseDescription(const char* data, std::size_t size,
-                                    const TDeviceReader::TProgress& progress) {
-  return TParser(data, size, progress).Parse();
+                                    const TDeviceReader::TProgress& progress,
+                                    const TPeripheralRead& onPeripheral) {
+  return TParser(data, size, progress, onPeripheral).Parse();
 }

@@ -367,3 +367,30 @@ TEST(DescriptionForms, ALongTextIsCutAndAControlCharacterRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Peripherals that derive nothing are expanded as soon as they are read, the others at the
+// end: the list keeps the file's order all the same, and a device property written after the
+// peripherals still reaches every one of them.
+TEST(DescriptionForms, PeripheralsKeepTheFilesOrderAndTheDevicesLateProperties) {
+  const auto peripheral = [](const std::string& name, const std::string& derived) {
+    return "<peripheral" + (derived.empty() ? "" : " derivedFrom=\"" + derived + "\"") + "><name>" +
+           name + "</name><baseAddress>0</baseAddress><registers>" + Register("R", "0") +
+           "</registers></peripheral>";
+  };
+  const std::string peripherals =
+      peripheral("A", "") + peripheral("B", "C") + peripheral("C", "") + peripheral("E", "");
+  for (const std::string& after : {std::string(), std::string("<size>16</size>")}) {
+    const TDevice device =
+        TDeviceReader::ReadText("<device><name>D</name><peripherals>" + peripherals +
+                                "</peripherals>" + after + "</device>");
+    ASSERT_TRUE(device.Ok) << device.Error;
+    std::string names;
+    for (const TDevicePeripheral& each : device.Peripherals)
+      names += each.Name + std::to_string(each.Registers.at(0).Size) + " ";
+    EXPECT_EQ(names, after.empty() ? "A32 B32 C32 E32 " : "A16 B16 C16 E16 ");
+  }
+}
+
+}  // namespace

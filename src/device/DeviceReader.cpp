@@ -382,6 +382,13 @@ class TExpansion {
     field.ReadAction = node.TextOr(TTag::ReadAction, reg.ReadAction);
     field.Line = node.Line;
     const std::uint64_t width = msb - lsb + 1;
+    // Elements of a field array that share bits name no bits of their own.
+    if (array.Indices.size() > 1 && array.Increment < width) {
+      Problem(node, "The field array " + NameOf(node) + ": its elements overlap (dimIncrement " +
+                        std::to_string(array.Increment) + ", less than the width " +
+                        std::to_string(width) + "); it is left out");
+      return;
+    }
     for (const int child : node.Children)
       if ((*Nodes_)[child].Kind == TNodeKind::Enumeration)
         field.Enumerations.push_back(EnumerationOf((*Nodes_)[child], width));

@@ -206,6 +206,13 @@ const std::vector<TFormCase> FormCases = {
      "4: The field C reaches bit 65535, past the register's 16 bits; it is left out\n"
      "5: The field D reaches bit 16, past the register's 16 bits; it is left out\n"
      "6: The field E gives no bits that can be read\n"},
+    {"FieldArrayWhoseElementsOverlap",
+     Device(Register("R", "0",
+                     "<fields>\n<field><dim>4</dim><dimIncrement>1</dimIncrement><name>F%s</name>"
+                     "<bitOffset>0</bitOffset><bitWidth>2</bitWidth></field></fields>")),
+     "R 0x40000000 32 - 0x0\n",
+     "2: The field array F%s: its elements overlap (dimIncrement 1, less than the width 2); it is "
+     "left out\n"},
     {"ArrayOfAHundredThousandIsRefused",
      Device("\n<register><dim>100000</dim><dimIncrement>4</dimIncrement><name>R[%s]</name>"
             "<addressOffset>0</addressOffset></register>" +

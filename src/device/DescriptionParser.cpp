@@ -1,8 +1,10 @@
 #include "device/DescriptionParser.h"
 
-#include <QHash>
-#include <QXmlStreamReader>
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "device/XmlScanner.h"
 
 namespace {
 
@@ -17,65 +19,64 @@ struct TElement {
   TTag Tag = TTag::Name;
 };
 
-const QHash<QStringView, TElement>& Elements() {
-  static const QHash<QStringView, TElement> elements = [] {
-    QHash<QStringView, TElement> all;
-    const auto node = [&all](QStringView name, TNodeKind kind) {
-      all.insert(name, {TElement::Node, kind, TTag::Name});
+const std::unordered_map<std::string_view, TElement>& Elements() {
+  static const std::unordered_map<std::string_view, TElement> elements = [] {
+    std::unordered_map<std::string_view, TElement> all;
+    const auto node = [&all](std::string_view name, TNodeKind kind) {
+      all.emplace(name, TElement{TElement::Node, kind, TTag::Name});
     };
-    const auto text = [&all](QStringView name, TTag tag) {
-      all.insert(name, {TElement::Text, TNodeKind::Device, tag});
+    const auto text = [&all](std::string_view name, TTag tag) {
+      all.emplace(name, TElement{TElement::Text, TNodeKind::Device, tag});
     };
-    node(u"peripheral", TNodeKind::Peripheral);
-    node(u"cluster", TNodeKind::Cluster);
-    node(u"register", TNodeKind::Register);
-    node(u"field", TNodeKind::Field);
-    node(u"enumeratedValues", TNodeKind::Enumeration);
-    node(u"enumeratedValue", TNodeKind::EnumeratedValue);
-    node(u"addressBlock", TNodeKind::AddressBlock);
-    node(u"interrupt", TNodeKind::Interrupt);
-    const QStringView wrappers[] = {u"peripherals", u"registers", u"fields", u"cpu"};
-    for (const QStringView wrapper : wrappers)
-      all.insert(wrapper, {TElement::Wrapper, TNodeKind::Device, TTag::Name});
-    text(u"name", TTag::Name);
-    text(u"description", TTag::Description);
-    text(u"displayName", TTag::DisplayName);
-    text(u"version", TTag::Version);
-    text(u"vendor", TTag::Vendor);
-    text(u"series", TTag::Series);
-    text(u"width", TTag::Width);
-    text(u"addressUnitBits", TTag::AddressUnitBits);
-    text(u"endian", TTag::Endian);
-    text(u"size", TTag::Size);
-    text(u"access", TTag::Access);
-    text(u"protection", TTag::Protection);
-    text(u"resetValue", TTag::ResetValue);
-    text(u"resetMask", TTag::ResetMask);
-    text(u"dim", TTag::Dim);
-    text(u"dimIncrement", TTag::DimIncrement);
-    text(u"dimIndex", TTag::DimIndex);
-    text(u"addressOffset", TTag::AddressOffset);
-    text(u"baseAddress", TTag::BaseAddress);
-    text(u"alternatePeripheral", TTag::AlternatePeripheral);
-    text(u"alternateCluster", TTag::AlternateCluster);
-    text(u"alternateGroup", TTag::AlternateGroup);
-    text(u"alternateRegister", TTag::AlternateRegister);
-    text(u"groupName", TTag::GroupName);
-    text(u"prependToName", TTag::PrependToName);
-    text(u"appendToName", TTag::AppendToName);
-    text(u"headerStructName", TTag::HeaderStructName);
-    text(u"dataType", TTag::DataType);
-    text(u"modifiedWriteValues", TTag::ModifiedWriteValues);
-    text(u"readAction", TTag::ReadAction);
-    text(u"bitOffset", TTag::BitOffset);
-    text(u"bitWidth", TTag::BitWidth);
-    text(u"lsb", TTag::Lsb);
-    text(u"msb", TTag::Msb);
-    text(u"bitRange", TTag::BitRange);
-    text(u"usage", TTag::Usage);
-    text(u"value", TTag::Value);
-    text(u"isDefault", TTag::IsDefault);
-    text(u"offset", TTag::Offset);
+    node("peripheral", TNodeKind::Peripheral);
+    node("cluster", TNodeKind::Cluster);
+    node("register", TNodeKind::Register);
+    node("field", TNodeKind::Field);
+    node("enumeratedValues", TNodeKind::Enumeration);
+    node("enumeratedValue", TNodeKind::EnumeratedValue);
+    node("addressBlock", TNodeKind::AddressBlock);
+    node("interrupt", TNodeKind::Interrupt);
+    for (const std::string_view wrapper : {"peripherals", "registers", "fields", "cpu"})
+      all.emplace(wrapper, TElement{TElement::Wrapper, TNodeKind::Device, TTag::Name});
+    text("name", TTag::Name);
+    text("description", TTag::Description);
+    text("displayName", TTag::DisplayName);
+    text("version", TTag::Version);
+    text("vendor", TTag::Vendor);
+    text("series", TTag::Series);
+    text("width", TTag::Width);
+    text("addressUnitBits", TTag::AddressUnitBits);
+    text("endian", TTag::Endian);
+    text("size", TTag::Size);
+    text("access", TTag::Access);
+    text("protection", TTag::Protection);
+    text("resetValue", TTag::ResetValue);
+    text("resetMask", TTag::ResetMask);
+    text("dim", TTag::Dim);
+    text("dimIncrement", TTag::DimIncrement);
+    text("dimIndex", TTag::DimIndex);
+    text("addressOffset", TTag::AddressOffset);
+    text("baseAddress", TTag::BaseAddress);
+    text("alternatePeripheral", TTag::AlternatePeripheral);
+    text("alternateCluster", TTag::AlternateCluster);
+    text("alternateGroup", TTag::AlternateGroup);
+    text("alternateRegister", TTag::AlternateRegister);
+    text("groupName", TTag::GroupName);
+    text("prependToName", TTag::PrependToName);
+    text("appendToName", TTag::AppendToName);
+    text("headerStructName", TTag::HeaderStructName);
+    text("dataType", TTag::DataType);
+    text("modifiedWriteValues", TTag::ModifiedWriteValues);
+    text("readAction", TTag::ReadAction);
+    text("bitOffset", TTag::BitOffset);
+    text("bitWidth", TTag::BitWidth);
+    text("lsb", TTag::Lsb);
+    text("msb", TTag::Msb);
+    text("bitRange", TTag::BitRange);
+    text("usage", TTag::Usage);
+    text("value", TTag::Value);
+    text("isDefault", TTag::IsDefault);
+    text("offset", TTag::Offset);
     return all;
   }();
   return elements;
@@ -104,30 +105,20 @@ bool Belongs(TNodeKind child, TNodeKind parent) {
   return false;
 }
 
-bool Forbidden(QChar c) {
-  return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
-         c != QLatin1Char('\r');
-}
-
 class TParser {
  public:
-  TParser(QIODevice* device, const std::string* text, qint64 size,
-          const TDeviceReader::TProgress& progress)
-      : Size_(size), Progress_(progress) {
-    if (device != nullptr)
-      Xml_.setDevice(device);
-    else
-      Xml_.addData(QByteArray::fromRawData(text->data(), static_cast<qsizetype>(text->size())));
-  }
+  TParser(const char* data, std::size_t size, const TDeviceReader::TProgress& progress,
+          const TPeripheralRead& onPeripheral)
+      : Xml_(data, size), Size_(size), Progress_(progress), OnPeripheral_(onPeripheral) {}
 
   TParsedDescription Parse() {
     bool sawDevice = false;
     while (Next()) {
-      if (!Xml_.isStartElement()) continue;
-      if (sawDevice || Xml_.name() != QLatin1String("device")) {
+      if (Token_ != TXmlScanner::StartElement) continue;
+      if (sawDevice || Xml_.Name() != "device") {
         Fail(sawDevice ? "The file holds more than one <device>"
                        : "The file is not a device description: it starts with <" +
-                             Xml_.name().toString().toStdString() + ">");
+                             std::string(Xml_.Name().substr(0, 64)) + ">");
         break;
       }
       sawDevice = true;
@@ -142,70 +133,56 @@ class TParser {
  private:
   void Fail(const std::string& reason) {
     if (!Result_.Error.empty()) return;
-    Result_.Error = reason;
-    if (Xml_.lineNumber() > 0) Result_.Error += " (line " + std::to_string(Xml_.lineNumber()) + ")";
-    Result_.Error += ".";
-  }
-
-  void FailOnXml() {
-    const QString message = Xml_.errorString();
-    // The reader's message would carry the character itself to a terminal.
-    if (std::any_of(message.begin(), message.end(), Forbidden))
-      Fail("The file holds a control character, which XML does not allow");
-    else
-      Fail(message.toStdString());
+    Result_.Error = reason + " (line " + std::to_string(Xml_.Line()) + ").";
   }
 
   // The next token, keeping count of the depth; false at the end and on any error.
   bool Next() {
     if (!Result_.Error.empty()) return false;
-    const QXmlStreamReader::TokenType token = Xml_.readNext();
-    if (token == QXmlStreamReader::StartElement && ++Depth_ > TDeviceReader::MaximumDepth)
+    Token_ = Xml_.Next();
+    if (Token_ == TXmlScanner::StartElement && ++Depth_ > TDeviceReader::MaximumDepth)
       Fail("Elements are nested more than " + std::to_string(TDeviceReader::MaximumDepth) +
            " deep");
-    if (token == QXmlStreamReader::EndElement) --Depth_;
-    // Entities are declared in a document type; refusing it refuses any entity expansion.
-    if (token == QXmlStreamReader::DTD)
-      Fail("The file declares a document type, which a device description has none of");
-    if (token == QXmlStreamReader::EntityReference) Fail("The file refers to an entity");
-    if (Xml_.hasError()) FailOnXml();
+    if (Token_ == TXmlScanner::EndElement) --Depth_;
+    if (Token_ == TXmlScanner::Invalid) Fail(Xml_.Error());
     if (Progress_ && ++Tokens_ % TokensPerProgress == 0 && Size_ > 0) {
-      const qint64 read = Xml_.device() != nullptr ? Xml_.device()->pos() : Xml_.characterOffset();
-      if (!Progress_(static_cast<int>(std::min<qint64>(100, read * 100 / Size_))))
+      const std::size_t read = Xml_.Offset();
+      if (!Progress_(static_cast<int>(std::min<std::size_t>(100, read * 100 / Size_))))
         Fail("Reading stopped");
     }
-    return Result_.Error.empty() && token != QXmlStreamReader::EndDocument;
+    return Result_.Error.empty() && Token_ != TXmlScanner::EndDocument;
   }
 
   // Reads the children of the element just started, into node, up to the element's end.
   void ReadChildren(int node) {
     const int depth = Depth_;
     while (Next()) {
-      if (Xml_.isEndElement() && Depth_ < depth) return;
-      if (!Xml_.isStartElement()) continue;
-      const auto element = Elements().constFind(Xml_.name());
+      if (Token_ == TXmlScanner::EndElement && Depth_ < depth) return;
+      if (Token_ != TXmlScanner::StartElement) continue;
+      const auto element = Elements().find(Xml_.Name());
       const TNodeKind kind = Result_.Nodes[node].Kind;
-      if (element == Elements().cend()) {
+      if (element == Elements().end()) {
         Skip();
-      } else if (element->Role == TElement::Wrapper) {
+      } else if (element->second.Role == TElement::Wrapper) {
         ReadChildren(node);
-      } else if (element->Role == TElement::Text) {
+      } else if (element->second.Role == TElement::Text) {
         // A cpu's name, a level below the device's own, is not the device's.
-        const bool cpuName = kind == TNodeKind::Device && element->Tag == TTag::Name && Depth_ > 2;
-        SetText(node, cpuName ? TTag::CpuName : element->Tag, Text());
-      } else if (Belongs(element->Kind, kind)) {
-        ReadNode(node, element->Kind);
+        const bool cpuName =
+            kind == TNodeKind::Device && element->second.Tag == TTag::Name && Depth_ > 2;
+        SetText(node, cpuName ? TTag::CpuName : element->second.Tag, Text());
+      } else if (Belongs(element->second.Kind, kind)) {
+        ReadNode(node, element->second.Kind);
       } else {
         Skip();
       }
     }
   }
 
-  TNode NodeHere(TNodeKind kind, int parent) const {
+  TNode NodeHere(TNodeKind kind, int parent) {
     TNode node;
     node.Kind = kind;
     node.Parent = parent;
-    node.Line = static_cast<int>(Xml_.lineNumber());
+    node.Line = Xml_.Line();
     return node;
   }
 
@@ -222,22 +199,21 @@ class TParser {
   void ReadNode(int parent, TNodeKind kind) {
     const int node = static_cast<int>(Result_.Nodes.size());
     TNode created = NodeHere(kind, parent);
-    created.DerivedFrom =
-        Cut(Xml_.attributes().value(QLatin1String("derivedFrom")).toString()).toStdString();
+    created.DerivedFrom = Simplified(Xml_.Attribute("derivedFrom"));
     Result_.Nodes.push_back(std::move(created));
     Result_.Nodes[parent].Children.push_back(node);
     ReadChildren(node);
+    if (kind == TNodeKind::Peripheral && OnPeripheral_ && Result_.Error.empty() &&
+        OnPeripheral_(Result_.Nodes, node, Xml_.Offset())) {
+      Result_.Nodes.resize(static_cast<std::size_t>(node));
+      Result_.Nodes[parent].Children.pop_back();
+    }
   }
 
   void Skip() {
     const int depth = Depth_;
     while (Next())
-      if (Xml_.isEndElement() && Depth_ < depth) return;
-  }
-
-  static QString Cut(QString text) {
-    if (text.size() > TDeviceReader::LongestText) text.truncate(TDeviceReader::LongestText);
-    return text;
+      if (Token_ == TXmlScanner::EndElement && Depth_ < depth) return;
   }
 
   // The text of the element just started, up to its end, its white space simplified and
@@ -246,24 +222,11 @@ class TParser {
     std::string text;
     const int depth = Depth_;
     while (Next()) {
-      if (Xml_.isEndElement() && Depth_ < depth) break;
-      if (Xml_.isCharacters() && text.size() < static_cast<std::size_t>(TDeviceReader::LongestText))
-        Append(text, Xml_.text().left(TDeviceReader::LongestText));
+      if (Token_ == TXmlScanner::EndElement && Depth_ < depth) break;
+      if (Token_ == TXmlScanner::Characters && text.size() <= LongestKept)
+        text.append(Xml_.Text().substr(0, LongestKept + 1 - text.size()));
     }
     return Simplified(text);
-  }
-
-  static void Append(std::string& text, QStringView chunk) {
-    const bool ascii =
-        std::all_of(chunk.begin(), chunk.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
-      text += chunk.toUtf8().toStdString();
-      return;
-    }
-    const std::size_t at = text.size();
-    text.resize(at + static_cast<std::size_t>(chunk.size()));
-    for (qsizetype i = 0; i < chunk.size(); ++i)
-      text[at + static_cast<std::size_t>(i)] = static_cast<char>(chunk[i].unicode());
   }
 
   // White space runs as one space, none at either end; cut to LongestText bytes at the start
@@ -289,16 +252,23 @@ class TParser {
     return simple;
   }
 
-  QXmlStreamReader Xml_;
+  // Enough of a text to give LongestText bytes once its white space is simplified... mostly:
+  // a text of more spaces than that is cut shorter, which no real description has.
+  static constexpr std::size_t LongestKept = 2 * TDeviceReader::LongestText;
+
+  TXmlScanner Xml_;
+  TXmlScanner::TToken Token_ = TXmlScanner::EndDocument;
   int Depth_ = 0;
   long long Tokens_ = 0;
-  qint64 Size_;
+  std::size_t Size_;
   const TDeviceReader::TProgress& Progress_;
+  const TPeripheralRead& OnPeripheral_;
   TParsedDescription Result_;
 };
 }  // namespace
 
-TParsedDescription ParseDescription(QIODevice* device, const std::string* text, qint64 size,
-                                    const TDeviceReader::TProgress& progress) {
-  return TParser(device, text, size, progress).Parse();
+TParsedDescription ParseDescription(const char* data, std::size_t size,
+                                    const TDeviceReader::TProgress& progress,
+                                    const TPeripheralRead& onPeripheral) {
+  return TParser(data, size, progress, onPeripheral).Parse();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QIODevice>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,11 @@ struct TParsedDescription {
   std::vector<TNode> Nodes;
 };
 
-TParsedDescription ParseDescription(QIODevice* device, const std::string* text, qint64 size,
-                                    const TDeviceReader::TProgress& progress);
+// Hears each peripheral as soon as it has been read whole (its nodes are the last ones), with
+// the offset the scanning has reached; returning true takes the peripheral's nodes out again.
+using TPeripheralRead =
+    std::function<bool(const std::vector<TNode>& nodes, int peripheral, std::size_t offset)>;
+
+TParsedDescription ParseDescription(const char* data, std::size_t size,
+                                    const TDeviceReader::TProgress& progress,
+                                    const TPeripheralRead& onPeripheral = {});

@@ -1,10 +1,15 @@
 #include "device/DeviceReader.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <set>
+#include <string_view>
 
 #include "device/DescriptionNodes.h"
 #include "device/DescriptionNumber.h"
@@ -70,10 +75,18 @@ std::vector<std::string> IndexList(const std::string& text) {
 
 class TExpansion {
  public:
-  TExpansion(const std::vector<TNode>& nodes, TDevice& device) : Nodes_(nodes), Device_(device) {}
+  explicit TExpansion(TDevice& device) : Device_(device) {}
 
-  void Expand() {
-    const TNode& root = Nodes_[0];
+  // One peripheral (an element of each, for an array) at the end of the device's list.
+  void Peripheral(const std::vector<TNode>& nodes, int peripheral) {
+    Nodes_ = &nodes;
+    ExpandPeripheral(nodes[static_cast<std::size_t>(peripheral)], Inherit(TInherited{}, nodes[0]));
+  }
+
+  // The device's own texts, and the peripherals still among the nodes.
+  void Expand(const std::vector<TNode>& nodes) {
+    Nodes_ = &nodes;
+    const TNode& root = nodes[0];
     Device_.Name = root.TextOr(TTag::Name);
     Device_.Vendor = root.TextOr(TTag::Vendor);
     Device_.Version = root.TextOr(TTag::Version);
@@ -84,8 +97,14 @@ class TExpansion {
     Device_.AddressUnitBits = static_cast<int>(Number(root, TTag::AddressUnitBits, 8, 64));
     Device_.Width = static_cast<int>(Number(root, TTag::Width, 32, 64));
     const TInherited inherited = Inherit(TInherited{}, root);
-    for (const int child : root.Children) ExpandPeripheral(Nodes_[child], inherited);
+    for (const int child : root.Children) {
+      ExpandPeripheral(nodes[static_cast<std::size_t>(child)], inherited);
+      if (AfterEach) AfterEach();
+    }
   }
+
+  // Heard after each peripheral of Expand.
+  std::function<void()> AfterEach;
 
  private:
   void Problem(const TNode& node, std::string reason) {
@@ -209,7 +228,7 @@ class TExpansion {
       peripheral.BaseAddress = base + element * array.Increment;
       peripheral.Line = node.Line;
       for (const int child : node.Children) {
-        const TNode& part = Nodes_[child];
+        const TNode& part = (*Nodes_)[child];
         if (part.Kind == TNodeKind::AddressBlock)
           peripheral.AddressBlocks.push_back({Number(part, TTag::Offset, 0),
                                               Number(part, TTag::Size, 0), part.TextOr(TTag::Usage),
@@ -262,7 +281,7 @@ class TExpansion {
       const int index = static_cast<int>(peripheral.Clusters.size());
       peripheral.Clusters.push_back(std::move(cluster));
       for (const int child : node.Children)
-        ExpandMember(peripheral, Nodes_[child], index, at, inherited);
+        ExpandMember(peripheral, (*Nodes_)[child], index, at, inherited);
     }
   }
 
@@ -289,7 +308,7 @@ class TExpansion {
       Problem(node, NameOf(node) + " gives no address offset; 0 is taken");
     const std::uint64_t offset = outerOffset + Number(node, TTag::AddressOffset, 0);
     for (const int child : node.Children)
-      if (Nodes_[child].Kind == TNodeKind::Field) ExpandField(reg, Nodes_[child]);
+      if ((*Nodes_)[child].Kind == TNodeKind::Field) ExpandField(reg, (*Nodes_)[child]);
     for (std::size_t element = 0; element < array.Indices.size(); ++element) {
       if (++Registers_ > TDeviceReader::MostRegisters) {
         if (!Full_)
@@ -363,9 +382,16 @@ class TExpansion {
     field.ReadAction = node.TextOr(TTag::ReadAction, reg.ReadAction);
     field.Line = node.Line;
     const std::uint64_t width = msb - lsb + 1;
+    // Elements of a field array that share bits name no bits of their own.
+    if (array.Indices.size() > 1 && array.Increment < width) {
+      Problem(node, "The field array " + NameOf(node) + ": its elements overlap (dimIncrement " +
+                        std::to_string(array.Increment) + ", less than the width " +
+                        std::to_string(width) + "); it is left out");
+      return;
+    }
     for (const int child : node.Children)
-      if (Nodes_[child].Kind == TNodeKind::Enumeration)
-        field.Enumerations.push_back(EnumerationOf(Nodes_[child], width));
+      if ((*Nodes_)[child].Kind == TNodeKind::Enumeration)
+        field.Enumerations.push_back(EnumerationOf((*Nodes_)[child], width));
     for (std::size_t element = 0; element < array.Indices.size(); ++element) {
       const std::uint64_t low = lsb + element * array.Increment;
       const std::uint64_t high = low + width - 1;
@@ -396,7 +422,7 @@ class TExpansion {
       Problem(node, "\"" + usage + "\" is not a usage the format knows; read-write is taken");
     const std::uint64_t fits = width >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1;
     for (const int child : node.Children) {
-      const TNode& part = Nodes_[child];
+      const TNode& part = (*Nodes_)[child];
       if (part.Kind != TNodeKind::EnumeratedValue) continue;
       TEnumeratedValue named;
       named.Name = part.TextOr(TTag::Name);
@@ -420,29 +446,125 @@ class TExpansion {
     return enumeration;
   }
 
-  const std::vector<TNode>& Nodes_;
+  const std::vector<TNode>* Nodes_ = nullptr;
   TDevice& Device_;
   long long Registers_ = 0;
   bool Full_ = false;
 };
 
-TDevice Read(QIODevice* file, const std::string* text, qint64 size,
-             const TDeviceReader::TProgress& progress) {
-  TParsedDescription parsed = ParseDescription(file, text, size, progress);
-  TDevice device;
-  if (!parsed.Error.empty()) {
-    device.Error = parsed.Error;
-    return device;
+// Every name that a derivedFrom in the text gives, whole and each dotted part, in upper
+// case: a rough look at the bytes, which may find more than the elements give, never less.
+std::set<std::string> DerivationNames(const char* data, std::size_t size) {
+  std::set<std::string> names;
+  const std::string_view text(data, size);
+  for (std::size_t at = text.find("derivedFrom"); at != std::string_view::npos;
+       at = text.find("derivedFrom", at + 1)) {
+    const std::size_t quote = text.find_first_of("\"'", at);
+    if (quote == std::string_view::npos) break;
+    const std::size_t end = text.find(text[quote], quote + 1);
+    if (end == std::string_view::npos) break;
+    std::string value(text.substr(quote + 1, std::min<std::size_t>(end - quote - 1, 4096)));
+    for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::size_t start = 0;
+    for (std::size_t dot = value.find('.'); dot != std::string::npos;
+         dot = value.find('.', start)) {
+      names.insert(value.substr(start, dot - start));
+      start = dot + 1;
+    }
+    names.insert(value.substr(start));
+    names.insert(value);
   }
+  return names;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// What the device gives its peripherals to inherit, as written.
+std::string InheritedTexts(const TNode& device) {
+  std::string texts;
+  for (const TTag tag :
+       {TTag::Size, TTag::Access, TTag::Protection, TTag::ResetValue, TTag::ResetMask})
+    texts += device.TextOr(tag) + '\n';
+  return texts;
+}
+
+// Reads the description at data. A peripheral that derives nothing and that nothing may derive
+// from is expanded as soon as it has been read and its nodes let go, so that the nodes of a
+// large file are never all held at once; the bytes read so far are given back to the system
+// when they are mapped from a file. The rest are expanded at the end, derivations resolved.
+TDevice Read(const char* data, std::size_t size, const TDeviceReader::TProgress& progress,
+             bool mapped, bool streaming = true) {
+  TDevice device;
+  TExpansion expansion(device);
+  const std::set<std::string> bases =
+      streaming ? DerivationNames(data, size) : std::set<std::string>();
+  // Each of the device's peripherals with its place in the file, which the expanded ones
+  // take up again at the end.
+  std::vector<int> places;
+  std::vector<int> keptPlaces;
+  int place = 0;
+  std::string inheritedWhenStreamed;
+  bool streamed = false;
+  const long page = sysconf(_SC_PAGESIZE);
+  const TPeripheralRead onPeripheral = [&](const std::vector<TNode>& nodes, int peripheral,
+                                           std::size_t offset) {
+    const int mine = place++;
+    const bool standalone =
+        streaming &&
+        std::none_of(nodes.begin() + peripheral, nodes.end(),
+                     [](const TNode& node) { return !node.DerivedFrom.empty(); }) &&
+        bases.count(Upper(nodes[static_cast<std::size_t>(peripheral)].TextOr(TTag::Name))) == 0;
+    if (!standalone) {
+      keptPlaces.push_back(mine);
+      return false;
+    }
+    if (!streamed) inheritedWhenStreamed = InheritedTexts(nodes[0]);
+    streamed = true;
+    expansion.Peripheral(nodes, peripheral);
+    places.resize(device.Peripherals.size(), mine);
+    if (mapped && page > 0 && offset > static_cast<std::size_t>(page)) {
+      const std::size_t done =
+          offset / static_cast<std::size_t>(page) * static_cast<std::size_t>(page);
+      madvise(const_cast<char*>(data), done, MADV_DONTNEED);
+    }
+    return true;
+  };
+  TParsedDescription parsed = ParseDescription(data, size, progress, onPeripheral);
+  if (!parsed.Error.empty()) {
+    TDevice failed;
+    failed.Error = parsed.Error;
+    return failed;
+  }
+  // A device property given after its peripherals reaches the peripherals already expanded
+  // too: read again, all at the end.
+  if (streamed && InheritedTexts(parsed.Nodes[0]) != inheritedWhenStreamed)
+    return Read(data, size, progress, mapped, false);
   ResolveDerivations(parsed.Nodes, device.Problems);
-  TExpansion(parsed.Nodes, device).Expand();
-  // An element that arrays or derivations place many times has its problem told once.
+  std::size_t kept = 0;
+  expansion.AfterEach = [&] { places.resize(device.Peripherals.size(), keptPlaces[kept++]); };
+  expansion.Expand(parsed.Nodes);
+  std::vector<std::size_t> order(device.Peripherals.size());
+  for (std::size_t p = 0; p < order.size(); ++p) order[p] = p;
+  std::stable_sort(order.begin(), order.end(),
+                   [&places](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+  std::vector<TDevicePeripheral> inFileOrder;
+  inFileOrder.reserve(order.size());
+  for (const std::size_t p : order) inFileOrder.push_back(std::move(device.Peripherals[p]));
+  device.Peripherals = std::move(inFileOrder);
+  // An element that arrays or derivations place many times has its problem told once; all in
+  // the order of their lines.
   std::set<std::pair<int, std::string>> told;
   device.Problems.erase(std::remove_if(device.Problems.begin(), device.Problems.end(),
                                        [&told](const TDeviceProblem& problem) {
                                          return !told.emplace(problem.Line, problem.Reason).second;
                                        }),
                         device.Problems.end());
+  std::stable_sort(
+      device.Problems.begin(), device.Problems.end(),
+      [](const TDeviceProblem& a, const TDeviceProblem& b) { return a.Line < b.Line; });
   device.Ok = true;
   return device;
 }
@@ -463,11 +585,19 @@ TDevice TDeviceReader::ReadFile(const QString& path, const TProgress& progress) 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     return Failed("The file " + path.toStdString() + " cannot be read.");
-  return Read(&file, nullptr, info.size(), progress);
+  // Mapped, the file's pages are read as the scanner comes to them and given back after.
+  const qint64 size = file.size();
+  if (size == 0) return Read("", 0, progress, false);
+  const uchar* mapped = file.map(0, size);
+  if (mapped != nullptr)
+    return Read(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size), progress,
+                true);
+  const QByteArray bytes = file.readAll();
+  return Read(bytes.constData(), static_cast<std::size_t>(bytes.size()), progress, false);
 }
 
 TDevice TDeviceReader::ReadText(const std::string& text) {
   if (static_cast<long long>(text.size()) > LargestFile)
     return Failed("The text is larger than " + std::to_string(LargestFile >> 20) + " MB.");
-  return Read(nullptr, &text, static_cast<qint64>(text.size()), {});
+  return Read(text.data(), text.size(), {}, false);
 }

@@ -206,6 +206,13 @@ const std::vector<TFormCase> FormCases = {
      "4: The field C reaches bit 65535, past the register's 16 bits; it is left out\n"
      "5: The field D reaches bit 16, past the register's 16 bits; it is left out\n"
      "6: The field E gives no bits that can be read\n"},
+    {"FieldArrayWhoseElementsOverlap",
+     Device(Register("R", "0",
+                     "<fields>\n<field><dim>4</dim><dimIncrement>1</dimIncrement><name>F%s</name>"
+                     "<bitOffset>0</bitOffset><bitWidth>2</bitWidth></field></fields>")),
+     "R 0x40000000 32 - 0x0\n",
+     "2: The field array F%s: its elements overlap (dimIncrement 1, less than the width 2); it is "
+     "left out\n"},
     {"ArrayOfAHundredThousandIsRefused",
      Device("\n<register><dim>100000</dim><dimIncrement>4</dimIncrement><name>R[%s]</name>"
             "<addressOffset>0</addressOffset></register>" +
@@ -363,6 +370,33 @@ TEST(DescriptionForms, ALongTextIsCutAndAControlCharacterRefused) {
     EXPECT_FALSE(refused.Ok);
     EXPECT_EQ(refused.Error.find('\x1b'), std::string::npos) << refused.Error;
     EXPECT_EQ(refused.Error.find('\x01'), std::string::npos) << refused.Error;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Peripherals that derive nothing are expanded as soon as they are read, the others at the
+// end: the list keeps the file's order all the same, and a device property written after the
+// peripherals still reaches every one of them.
+TEST(DescriptionForms, PeripheralsKeepTheFilesOrderAndTheDevicesLateProperties) {
+  const auto peripheral = [](const std::string& name, const std::string& derived) {
+    return "<peripheral" + (derived.empty() ? "" : " derivedFrom=\"" + derived + "\"") + "><name>" +
+           name + "</name><baseAddress>0</baseAddress><registers>" + Register("R", "0") +
+           "</registers></peripheral>";
+  };
+  const std::string peripherals =
+      peripheral("A", "") + peripheral("B", "C") + peripheral("C", "") + peripheral("E", "");
+  for (const std::string& after : {std::string(), std::string("<size>16</size>")}) {
+    const TDevice device =
+        TDeviceReader::ReadText("<device><name>D</name><peripherals>" + peripherals +
+                                "</peripherals>" + after + "</device>");
+    ASSERT_TRUE(device.Ok) << device.Error;
+    std::string names;
+    for (const TDevicePeripheral& each : device.Peripherals)
+      names += each.Name + std::to_string(each.Registers.at(0).Size) + " ";
+    EXPECT_EQ(names, after.empty() ? "A32 B32 C32 E32 " : "A16 B16 C16 E16 ");
   }
 }
 

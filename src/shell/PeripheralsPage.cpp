@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "device/DeviceReader.h"
+#include "device/DumpDecoding.h"
 #include "fields/DeviceLayout.h"
 #include "files/DataFile.h"
 #include "number/MachineBits.h"
@@ -177,8 +178,10 @@ void TPeripheralsPage::Choose(int row) {
   const TDeviceRegister& reg = peripheral.Registers[static_cast<std::size_t>(chosen.Register)];
   App.Fields->ShowDeviceRegister(QString::fromStdString(chosen.FullName), TDeviceLayout::Of(reg));
   std::uint64_t value = reg.ResetValue;
-  if (HasDump_)
-    if (const auto read = Dump_.ValueAt(reg.Address, reg.Size, Order())) value = *read;
+  if (HasDump_) {
+    const TRegisterReading reading = TDumpDecoding::Of(reg, Dump_, Order());
+    if (reading.InDump()) value = *reading.Value;
+  }
   const int width = WidthFor(reg.Size);
   TFormMain& form = *App.FormMain;
   for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,

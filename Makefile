@@ -29,7 +29,7 @@ test: build
 # routines against machine arithmetic; each figure with its target.
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel quorvel_bench \
-	  quorvel_bare_window quorvel_map_timer
+	  quorvel_bare_window quorvel_map_timer quorvel_device_load
 	python3 bench/run-bench.py build
 
 # The Debian package of the program, build/quorvel_<version>_<arch>.deb. Only what it installs
@@ -54,16 +54,19 @@ FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
 # A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
 # <name>_OPTIONS are its seed folders and its own libFuzzer options.
-FUZZERS := settings_container expression layout_text device_description terminal_text float_text
+FUZZERS := settings_container expression layout_text device_description terminal_text float_text \\
+  memory_dump
 settings_container_SEEDS := tests/data/settings
 expression_SEEDS := fuzz/seeds/expression
 layout_text_SEEDS := tests/data/layouts
 device_description_SEEDS := tests/data/svd
 terminal_text_SEEDS := tests/data/layouts
 float_text_SEEDS := fuzz/seeds/float_text
+memory_dump_SEEDS := fuzz/seeds/memory_dump
 expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
 device_description_OPTIONS := -max_len=8192
 float_text_OPTIONS := -dict=fuzz/float_text.dict -max_len=2048
+memory_dump_OPTIONS := -max_len=4096
 FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))
 .PHONY: fuzz-build $(FUZZ_RUNS)
 

@@ -1,62 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
-#include "qt/MainWindow.h"
-#include "qt/QtPlatform.h"
-#include "qt/QtProgram.h"
+#include "ShownProgram.h"
 #include "shell/FieldsPage.h"
-#include "shell/UnitMain.h"
 
 namespace {
-
-// The widgets need one application for the whole run; offscreen unless the caller asks for
-// a display of its own.
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "quorvel_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never destroyed: at exit, Qt's own thread storage may already be gone.
-  static auto* application = new QApplication(argc, argv);
-  return *application;
-}
-
-// The real window at 64 bits in one output base, shown, with a data folder of its own so that
-// no settings of the user are read or written.
-class TShownProgram {
- public:
-  explicit TShownProgram(TMenuItem& (*output)(TFormMain&)) {
-    Application();
-    qputenv("XDG_DATA_HOME", DataHome_.path().toLocal8Bit());
-    Program_ = std::make_unique<TQtProgram>(std::make_unique<TQtPlatform>());
-    Program_->Start();
-    Program_->Window().move(0, 0);
-    static_cast<void>(QTest::qWaitForWindowExposed(&Program_->Window()));
-    Form().mm64BitWidth.Click();
-    output(Form()).Click();
-    Settle();
-  }
-
-  TFormMain& Form() { return Program_->Form(); }
-  TMainWindow& Window() { return Program_->Window(); }
-
-  QPoint CentreOf(const char* name) {
-    auto* widget = Window().findChild<QWidget*>(QString::fromLatin1(name));
-    return widget->mapTo(&Window(), widget->rect().center());
-  }
-
-  // Runs what the last input left pending, the repaint of the window included.
-  static void Settle() { QCoreApplication::sendPostedEvents(); }
-
- private:
-  QTemporaryDir DataHome_;
-  std::unique_ptr<TQtProgram> Program_;
-};
 
 TMenuItem& DecimalOutput(TFormMain& form) { return form.mmOutputDec; }
 TMenuItem& HexadecimalOutput(TFormMain& form) { return form.mmOutputHex; }

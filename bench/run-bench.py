@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Keeps the score: start-up and memory against a bare Qt window under Xvfb, start-up beside a
 notes file far above the notes' size bound, the cost of a click on the real window per output
-base, and the number routines against machine arithmetic.
+base, a keystroke in the peripherals page's search, and the number routines against machine
+arithmetic.
 
 Usage: run-bench.py BUILD_FOLDER [ROUNDS]
 Each figure is printed with its target and whether it is met; ratios come from one run, so that
@@ -155,11 +156,23 @@ def benchmarks():
     verdict("fields page, ratio to the plain click", fields / results["ClickBit/decimal"], 1.5,
             f"{fields / results['ClickBit/decimal']:.2f}")
     ms = results["ImportDeviceDescription"]
-    print(f"Device description import ({import_counters['file_MB']:.1f} MB file, "
+    file_mb = import_counters["file_MB"]
+    print(f"Device description import ({file_mb:.1f} MB generated file, "
           f"{import_counters['registers']:.0f} registers):")
-    verdict("import of the generated file", ms, 1000.0, f"{ms:.0f} ms")
-    verdict("peak memory above the start, MB", import_counters["peak_MB_above_start"], 200.0,
+    verdict("import of the generated file", ms, 500.0, f"{ms:.0f} ms")
+    verdict("peak memory above the start, ratio to the file", 
+            import_counters["peak_MB_above_start"] / file_mb, 2.0,
             f"{import_counters['peak_MB_above_start']:.0f} MB")
+    print(f"  {'import of nrf52840.svd, in process':<44} "
+          f"{results['ImportVendorDescription']:.1f} ms")
+    us = results["DecodeDump"] * 1000
+    verdict("4 KiB dump read and decoded, 200 registers", us, 1000.0, f"{us:.0f} us")
+    print("Search on the peripherals page, largest vendor file, key to end of repaint (medians):")
+    # The first letter leaves nearly every row; the narrowing key a few dozen, unfolded.
+    for name, text in (("SearchFirstLetter", "first letter"), ("SearchNarrowing", "narrowing")):
+        # Each round of the benchmark is a key and the Backspace that takes it away.
+        ms = results[name] / 2
+        verdict(f"search keystroke, {text}", ms, 16.0, f"{ms:.2f} ms")
     print("Window model alone:")
     for base in "DHO":
         us = results[f"ModelBitClick64/base:{ord(base)}"] * 1000
@@ -181,7 +194,50 @@ def benchmarks():
     verdict("exact decimal of the largest double", ms, 0.1, f"{ms:.4f} ms")
 
 
+def run_measured(command):
+    """Wall milliseconds and peak resident MB of one run of a program."""
+    start = time.perf_counter()
+    child = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        raise SystemExit(f"{command[0]} failed on {command[-1]}")
+    return (time.perf_counter() - start) * 1000, usage.ru_maxrss / 1024, out
+
+
+def beside_xmllint():
+    """The device reader and xmllint --noout on the same files, interleaved."""
+    load = os.path.join(build, "bench", "quorvel_device_load")
+    vendor = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "data", "svd",
+                          "vendor", "nrf52840.svd")
+    with tempfile.TemporaryDirectory() as folder:
+        generated = os.path.join(folder, "generated.svd")
+        subprocess.run([load, "--generate", generated, "50"], check=True)
+        print(f"Device reader beside xmllint --noout, whole processes, {rounds} interleaved "
+              "rounds (medians):")
+        for name, path, target in (("nrf52840.svd", vendor, 1.5), ("generated 50 MB", generated, None)):
+            ours, theirs = [], []
+            for _ in range(rounds):
+                ours.append(run_measured([load, path]))
+                theirs.append(run_measured(["xmllint", "--noout", path]))
+            ms = statistics.median(run[0] for run in ours)
+            mb = statistics.median(run[1] for run in ours)
+            lint_ms = statistics.median(run[0] for run in theirs)
+            lint_mb = statistics.median(run[1] for run in theirs)
+            size_mb = os.path.getsize(path) / (1 << 20)
+            print(f"  {name} ({size_mb:.1f} MB): quorvel {ms:.0f} ms {mb:.0f} MB peak; "
+                  f"xmllint {lint_ms:.0f} ms {lint_mb:.0f} MB peak")
+            if target is not None:
+                verdict(f"{name}, time ratio to xmllint", ms / lint_ms, target, f"{ms / lint_ms:.2f}")
+            else:
+                verdict(f"{name}, time", ms, 500.0, f"{ms:.0f} ms")
+                verdict(f"{name}, peak memory ratio to the file", mb / size_mb, 2.0,
+                        f"{mb / size_mb:.2f}")
+
+
 start_up()
 start_up_with_large_notes()
 benchmarks()
+beside_xmllint()
 print("all targets met" if all(verdicts) else "some targets not met")

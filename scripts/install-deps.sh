@@ -18,6 +18,8 @@ packages=(
   fonts-wine fonts-liberation2
   # `make package`: dpkg-shlibdeps reads the program's library dependencies, with file.
   dpkg-dev file
+  # `make bench` times the device reader beside xmllint --noout; the header test compiles C.
+  libxml2-utils gcc
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

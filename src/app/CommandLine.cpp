@@ -55,11 +55,12 @@ TCommandLine::TCommandLine()
                              "per line (name, bits, hex, decimal, named value)."),
               QStringLiteral("FILE")),
       Svd_(QStringLiteral("svd"),
-           QStringLiteral("With --eval and --register: take the fields from the CMSIS SVD "
-                          "device description in FILE."),
+           QStringLiteral("The CMSIS SVD device description in FILE: with --eval and "
+                          "--register, the fields come from it."),
            QStringLiteral("FILE")),
       Register_(QStringLiteral("register"),
-                QStringLiteral("With --svd: the register whose fields are printed."),
+                QStringLiteral("With --svd: the register whose fields are printed, by its "
+                               "path (PWM0.CH[2].CTRL)."),
                 QStringLiteral("PERIPHERAL.REGISTER")),
       Float_(QStringLiteral("float"),
              QStringLiteral("With --eval: the float format of the float line, half, single or "
@@ -72,6 +73,7 @@ TCommandLine::TCommandLine()
   for (const QCommandLineOption* option : {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_,
                                            &Explain_, &Fields_, &Svd_, &Register_, &Float_})
     Parser_.addOption(*option);
+  DeviceOptions_.AddTo(Parser_);
 }
 
 std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
@@ -87,6 +89,10 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
   if (Parser_.isSet(Version_)) {
     Print(stdout, QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
+  }
+  if (DeviceOptions_.Asked(Parser_, Register_, Parser_.isSet(Eval_))) {
+    if (!readable) return Refuse(Parser_.errorText());
+    return DeviceOptions_.Answer(Parser_, Svd_, Register_, Parser_.isSet(Eval_));
   }
   if (!Parser_.isSet(Eval_)) {
     for (const QCommandLineOption* option :

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <optional>
 
+#include "app/DeviceOptions.h"
+
 // The program's command line. The forms that answer in the terminal (--help, --version and
 // --eval) are answered before any application object of the window exists, so they need no
 // display, start no toolkit and never reach the settings.
@@ -32,4 +34,5 @@ class TCommandLine {
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
   QCommandLineOption Float_;
+  TDeviceOptions DeviceOptions_;
 };

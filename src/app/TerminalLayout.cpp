@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "fields/DeviceDescription.h"
+#include "device/DeviceReader.h"
+#include "fields/DeviceLayout.h"
 #include "fields/LayoutFolder.h"
 #include "fields/LayoutText.h"
 #include "files/DataFile.h"
@@ -33,13 +34,12 @@ TTerminalLayout FromLayoutFile(const std::string& path) {
 }
 
 TTerminalLayout FromDevice(const std::string& path, const std::string& name) {
-  const TDeviceDescription device =
-      TDeviceDescriptionReader::ReadFile(QString::fromLocal8Bit(path.c_str()));
+  const TDevice device = TDeviceReader::ReadFile(QString::fromLocal8Bit(path.c_str()));
   if (!device.Ok) return Failed("--svd: " + device.Error);
   const TDeviceRegister* found = device.Find(name);
   if (!found) return Failed("--register: " + path + " has no register " + name);
   TTerminalLayout result;
-  result.Layout = found->Layout;
+  result.Layout = TDeviceLayout::Of(*found);
   return result;
 }
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "device/ReservedBits.h"
 #include "fields/FieldValue.h"
+#include "number/MachineBits.h"
 
 std::vector<std::string> TFieldLines::Of(const TFieldLayout& layout, const std::string& bits) {
   using TColumns = std::array<std::string, 5>;
@@ -13,9 +15,20 @@ std::vector<std::string> TFieldLines::Of(const TFieldLayout& layout, const std::
     const std::uint64_t value = TFieldValue::Of(bits, field);
     rows.push_back({field.Name, field.BitsText(), TFieldValue::HexText(value, field),
                     std::to_string(value), field.NameOf(value)});
-    for (std::size_t c = 0; c < width.size(); ++c)
-      width[c] = std::max(width[c], rows.back()[c].size());
   }
+  // Set bits that no field holds are usually a fault of the code that wrote the value; a
+  // layout without fields says nothing of any bit, though.
+  const std::uint64_t covered = layout.Fields.empty() ? ~std::uint64_t{0} : layout.CoveredMask();
+  for (const TReservedGap& gap :
+       TReservedBits::SetIn(ValueOfBitText(bits), covered, static_cast<int>(bits.size()))) {
+    TField asField;
+    asField.High = gap.Msb;
+    asField.Low = gap.Lsb;
+    rows.push_back({"(reserved)", asField.BitsText(), TFieldValue::HexText(gap.Value, asField),
+                    std::to_string(gap.Value), "set, but no field holds these bits"});
+  }
+  for (const TColumns& row : rows)
+    for (std::size_t c = 0; c < width.size(); ++c) width[c] = std::max(width[c], row[c].size());
   std::vector<std::string> lines;
   for (const TColumns& row : rows) {
     std::string line;

@@ -35,7 +35,7 @@ class TUnseenPlatform final : public TPlatform {
   QString ExecutableFolder() override { return {}; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return {}; }
   QString AskSaveFileName(const std::string&, const std::string&) override { return {}; }
-  bool ChooseRegister(const TDeviceDescription&, std::string&) override { return false; }
+  bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
   bool ShowProgress(const std::string&, int) override { return true; }
   void EndProgress() override {}
 };

@@ -5,6 +5,7 @@
 
 #include "persistence/NamedSettings.h"
 #include "shell/FieldsPage.h"
+#include "shell/PeripheralsPage.h"
 #include "shell/UnitMain.h"
 
 namespace {
@@ -18,6 +19,10 @@ constexpr int DefaultWindowHeight = 0;
 const QString FieldLayoutKey = QStringLiteral("FieldLayout");
 const QString DefaultFieldLayout;
 
+// The device description file open on the peripherals page; empty, the default, when none is.
+const QString DeviceFileKey = QStringLiteral("DeviceFile");
+const QString DefaultDeviceFile;
+
 }  // namespace
 
 void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
@@ -25,9 +30,11 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   form.Height = std::clamp(settings.Integer(WindowHeightKey, DefaultWindowHeight), 0,
                            std::max(0, app.Platform.ScreenHeight()));
   app.Fields->Restore(settings.Text(FieldLayoutKey, DefaultFieldLayout));
+  app.Peripherals->Restore(settings.Text(DeviceFileKey, DefaultDeviceFile));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
   settings.SetText(FieldLayoutKey, app.Fields->ActiveName());
+  settings.SetText(DeviceFileKey, app.Peripherals->DevicePath());
 }

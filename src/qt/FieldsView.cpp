@@ -180,7 +180,8 @@ void TFieldsView::ShowChooser() {
   Chooser_->setCurrentIndex(active < 0 ? 0 : active);
   const bool hasLayout = !Table_.Active().isEmpty();
   for (QPushButton* button : {Rename_, Delete_, Edit_})
-    button->setEnabled(hasLayout && Table_.ActiveIsStored() && !Table_.Editing());
+    button->setEnabled(hasLayout && Table_.ActiveIsStored() && !Table_.ActiveFromDevice() &&
+                       !Table_.Editing());
   Export_->setEnabled(hasLayout && !Table_.Editing());
   New_->setEnabled(!Table_.Editing());
   Chooser_->setEnabled(!Table_.Editing());
@@ -221,7 +222,8 @@ bool SameShape(const std::vector<TFieldRow>& first, const std::vector<TFieldRow>
   return std::equal(first.begin(), first.end(), second.begin(), second.end(),
                     [](const TFieldRow& a, const TFieldRow& b) {
                       return a.Field == b.Field && a.Name == b.Name && a.Bits == b.Bits &&
-                             a.AboveWidth == b.AboveWidth && a.Description == b.Description;
+                             a.AboveWidth == b.AboveWidth && a.Description == b.Description &&
+                             a.ReservedSet == b.ReservedSet;
                     });
 }
 }  // namespace
@@ -262,6 +264,15 @@ void TFieldsView::ShowRows() {
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
       if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
+      // Set reserved bits stand out in bold, in the palette's link colour, which every
+      // palette keeps readable, light or dark, and which no selection looks like.
+      if (row.ReservedSet) {
+        item->setForeground(palette().color(QPalette::Link));
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setToolTip(tr("Reserved bits that are set"));
+      }
       if (c == HexColumn || c == DecimalColumn)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == NameColumn && row.AboveWidth) item->setToolTip(tr("Above the current width"));

@@ -6,12 +6,13 @@
 #include "qt/MemoView.h"
 #include "qt/NotesView.h"
 #include "qt/PageControl.h"
+#include "qt/PeripheralsView.h"
 #include "qt/ReadingsView.h"
 #include "qt/TitleBar.h"
 #include "shell/FormMain.h"
 
-// The page control at the right: the output log under its title, the notes, the readings and
-// the fields.
+// The page control at the right: the output log under its title, the notes, the readings, the
+// fields and the peripherals.
 
 namespace {
 constexpr int PageMargin = 5;
@@ -75,5 +76,20 @@ QWidget* TMainWindow::BuildPages() {
     view->show();
   });
   pages->AddPage(fields, QStringLiteral("Fields"));
+
+  auto* peripherals = new QWidget(pages);
+  peripherals->setObjectName(QString::fromStdString(Form_.TabSheetPeripherals.Name()));
+  QVBoxLayout* peripheralsColumn = PageColumn(peripherals);
+  // Built when the page first shows, as the fields are.
+  connect(pages, &QTabWidget::currentChanged, peripherals,
+          [this, pages, peripherals, peripheralsColumn] {
+            if (pages->currentWidget() != peripherals ||
+                peripherals->findChild<TPeripheralsView*>() != nullptr)
+              return;
+            auto* view = new TPeripheralsView(Form_.TreePeripherals, peripherals);
+            peripheralsColumn->addWidget(view, 1);
+            view->show();
+          });
+  pages->AddPage(peripherals, QStringLiteral("Peripherals"));
   return pages;
 }

@@ -50,7 +50,7 @@ class TQtPlatform : public TPlatform {
   QString ExecutableFolder() override;
   QString AskOpenFileName(const std::string& title, const std::string& filter) override;
   QString AskSaveFileName(const std::string& title, const std::string& filter) override;
-  bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
+  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.
   bool ShowProgress(const std::string& caption, int percent) override;

@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QProgressDialog>
 
 #include "qt/QtPlatform.h"
-#include "qt/RegisterChooser.h"
 
-// The dialogs of an import: the file, the progress of its reading, the register; and the
+// The dialogs of an import: the file, the progress of its reading, a line of text; and the
 // file chooser for saving.
 
 namespace {
@@ -23,11 +23,13 @@ QString TQtPlatform::AskSaveFileName(const std::string& title, const std::string
                                       QString::fromStdString(filter));
 }
 
-bool TQtPlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
-  TRegisterChooser chooser(device, Window_);
-  if (chooser.exec() != QDialog::Accepted) return false;
-  choice = chooser.Choice();
-  return !choice.empty();
+bool TQtPlatform::AskText(const std::string& title, const std::string& label, std::string& text) {
+  bool confirmed = false;
+  const QString answer =
+      QInputDialog::getText(Window_, QString::fromStdString(title), QString::fromStdString(label),
+                            QLineEdit::Normal, QString::fromStdString(text), &confirmed);
+  if (confirmed) text = answer.toStdString();
+  return confirmed;
 }
 
 bool TQtPlatform::ShowProgress(const std::string& caption, int percent) {

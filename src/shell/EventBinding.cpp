@@ -6,6 +6,7 @@
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
 #include "shell/FieldsPage.h"
+#include "shell/PeripheralsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -93,7 +94,6 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   table.OnExport = Bound(fields, &TFieldsPage::CopyHeader);
   table.OnSetField = Bound(fields, &TFieldsPage::SetField);
   form.mmCopyFieldsHeader.OnClick = [&fields](TMenuItem&) { fields.CopyHeader(); };
-  form.mmImportRegisters.OnClick = [&fields](TMenuItem&) { fields.ImportRegisters(); };
   form.PageControlMemo.OnChange =
       [&fields, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
         own(sender);
@@ -122,6 +122,24 @@ void BindFloatEntry(TFormMain& form, TFloatEntry& entry) {
   box.OnNextUp = Bound(entry, &TFloatEntry::NextUp);
   box.OnNextDown = Bound(entry, &TFloatEntry::NextDown);
   form.ListReadings.OnCopyLine = Bound(entry, &TFloatEntry::CopyLine);
+}
+
+// The peripherals page's own controls and the File menu's items that open what it shows.
+void BindPeripherals(TFormMain& form, TPeripheralsPage& peripherals) {
+  TPeripheralTree& tree = form.TreePeripherals;
+  tree.OnOpenDevice = Bound(peripherals, &TPeripheralsPage::ImportRegisters);
+  tree.OnSearch = Bound(peripherals, &TPeripheralsPage::Search);
+  tree.OnChoose = Bound(peripherals, &TPeripheralsPage::Choose);
+  tree.OnOpenDump = Bound(peripherals, &TPeripheralsPage::DecodeDumpFile);
+  tree.OnPasteDump = Bound(peripherals, &TPeripheralsPage::PasteDump);
+  tree.OnByteOrder = Bound(peripherals, &TPeripheralsPage::SelectByteOrder);
+  form.mmImportRegisters.OnClick = [&peripherals](TMenuItem&) { peripherals.ImportRegisters(); };
+  form.mmDecodeMemoryDump.OnClick = [&peripherals](TMenuItem&) { peripherals.DecodeDumpFile(); };
+  form.PageControlMemo.OnChange =
+      [&peripherals, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
+        own(sender);
+        peripherals.Refresh();
+      };
 }
 
 void BindCalculateBar(TFormMain& form, TCalculation& calculation) {
@@ -220,6 +238,7 @@ void BindEvents(TObjectGraph& app) {
   BindDecimalEntry(app.FormMain->EditDec, *app.DecDigits);
   BindValueFollowers(form, *app.Values, *app.Actions);
   BindFields(form, *app.Fields);
+  BindPeripherals(form, *app.Peripherals);
   BindCalculateBar(form, app.Actions->Calculation);
   BindFloatEntry(form, app.Actions->FloatEntry);
 }

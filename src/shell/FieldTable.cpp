@@ -2,10 +2,11 @@
 
 #include <utility>
 
-void TFieldTable::SetLayouts(QStringList names, QString active) {
-  if (names == Layouts_ && active == Active_) return;
+void TFieldTable::SetLayouts(QStringList names, QString active, bool activeFromDevice) {
+  if (names == Layouts_ && active == Active_ && activeFromDevice == ActiveFromDevice_) return;
   Layouts_ = std::move(names);
   Active_ = std::move(active);
+  ActiveFromDevice_ = activeFromDevice;
   Changed();
 }
 

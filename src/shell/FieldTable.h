@@ -23,12 +23,15 @@ struct TFieldRow {
   int Field = -1;
   // The field reaches above the current width: shown, and not set.
   bool AboveWidth = false;
+  // A gap that holds set bits: shown with its value and marked, as a set reserved bit is
+  // usually a fault in the code that wrote the register.
+  bool ReservedSet = false;
 
   bool operator==(const TFieldRow& other) const {
     return Name == other.Name && Bits == other.Bits && Hex == other.Hex &&
            Decimal == other.Decimal && Meaning == other.Meaning &&
            Description == other.Description && Field == other.Field &&
-           AboveWidth == other.AboveWidth;
+           AboveWidth == other.AboveWidth && ReservedSet == other.ReservedSet;
   }
 };
 
@@ -42,10 +45,13 @@ class TFieldTable : public TControl {
   const QStringList& Layouts() const { return Layouts_; }
   // Empty when no layout is active.
   const QString& Active() const { return Active_; }
-  void SetLayouts(QStringList names, QString active);
   // False for a built-in layout, which cannot be edited, renamed or deleted.
   bool ActiveIsStored() const { return ActiveIsStored_; }
   void SetActiveIsStored(bool stored) { Assign(ActiveIsStored_, stored); }
+  // The active layout is a device's register: it is listed, and not edited, renamed or
+  // deleted.
+  bool ActiveFromDevice() const { return ActiveFromDevice_; }
+  void SetLayouts(QStringList names, QString active, bool activeFromDevice = false);
 
   const std::vector<TFieldRow>& Rows() const { return Rows_; }
   void SetRows(std::vector<TFieldRow> rows);
@@ -78,6 +84,7 @@ class TFieldTable : public TControl {
   QStringList Layouts_;
   QString Active_;
   bool ActiveIsStored_ = true;
+  bool ActiveFromDevice_ = false;
   std::vector<TFieldRow> Rows_;
   std::vector<TLayoutProblem> Problems_;
   bool Editing_ = false;

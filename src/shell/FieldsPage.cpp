@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "fields/CHeader.h"
-#include "fields/DeviceDescription.h"
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
 #include "fields/FloatLayouts.h"
@@ -19,6 +18,9 @@ constexpr const char* NewLayoutText =
     "# EN    0     Enable\n"
     "# MODE  6..4  Mode select | 0=off 1=slow 2=fast\n";
 
+// What a gap with set bits says in its value column, beside its mark.
+constexpr const char* ReservedSetMeaning = "reserved, set";
+
 std::string Quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 // The rows of the table from the highest bit of the word down: the fields, and a gap for each
@@ -32,12 +34,18 @@ std::vector<TFieldRow> RowsOf(const TFieldLayout& layout, const std::string& bit
            layout.Fields[static_cast<std::size_t>(second)].High;
   });
   std::vector<TFieldRow> rows;
-  auto addGap = [&rows](int high, int low) {
+  auto addGap = [&rows, &bits](int high, int low) {
     TField span;
     span.High = high;
     span.Low = low;
     TFieldRow gap;
     gap.Bits = span.BitsText();
+    if (const std::uint64_t value = TFieldValue::Of(bits, span); value != 0) {
+      gap.Hex = TFieldValue::HexText(value, span);
+      gap.Decimal = std::to_string(value);
+      gap.Meaning = ReservedSetMeaning;
+      gap.ReservedSet = true;
+    }
     rows.push_back(gap);
   };
   // The highest bit within the width that no row has shown yet.
@@ -90,7 +98,9 @@ void TFieldsPage::Warn(const std::string& message) { App.Platform.ShowWarning(me
 
 void TFieldsPage::Publish() {
   TFieldTable& table = App.FormMain->TableFields;
-  table.SetLayouts(Folder_.Names() + TFloatLayouts::Names(), Active_);
+  QStringList names = Folder_.Names() + TFloatLayouts::Names();
+  if (FromDevice_) names += Active_;
+  table.SetLayouts(std::move(names), Active_, FromDevice_);
   table.SetActiveIsStored(TFloatLayouts::FormatNamed(Active_) == nullptr);
   if (!table.Editing()) table.SetProblems(Layout_.Problems);
   App.FormMain->mmCopyFieldsHeader.SetEnabled(!Active_.isEmpty());
@@ -99,10 +109,12 @@ void TFieldsPage::Publish() {
 }
 
 void TFieldsPage::Choose(const QString& name) {
+  if (FromDevice_ && name == Active_) return;
   // A copy: the name may be the active one, which is cleared first.
   const QString wanted = name;
   Layout_ = {};
   Active_.clear();
+  FromDevice_ = false;
   App.FormMain->TableFields.SetEditing(false);
   std::string text;
   if (const TFloatFormat* format = TFloatLayouts::FormatNamed(wanted)) {
@@ -132,7 +144,7 @@ void TFieldsPage::NewLayout(const QString& name) {
 }
 
 void TFieldsPage::RenameLayout(const QString& name) {
-  if (Active_.isEmpty() || name == Active_) return;
+  if (Active_.isEmpty() || FromDevice_ || name == Active_) return;
   if (TFloatLayouts::FormatNamed(Active_) != nullptr)
     return Warn("The built-in layout " + Quoted(Active_) + " cannot be renamed.");
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
@@ -147,7 +159,7 @@ void TFieldsPage::RenameLayout(const QString& name) {
 }
 
 void TFieldsPage::DeleteLayout() {
-  if (Active_.isEmpty()) return;
+  if (Active_.isEmpty() || FromDevice_) return;
   if (TFloatLayouts::FormatNamed(Active_) != nullptr)
     return Warn("The built-in layout " + Quoted(Active_) + " cannot be deleted.");
   if (!Folder_.Remove(Active_))
@@ -171,7 +183,7 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
 
 void TFieldsPage::BeginEdit() {
   std::string text;
-  if (Active_.isEmpty() || !Folder_.Read(Active_, text)) return;
+  if (Active_.isEmpty() || FromDevice_ || !Folder_.Read(Active_, text)) return;
   TFieldTable& table = App.FormMain->TableFields;
   table.SetEditing(true, text);
   table.SetProblems(TLayoutText::Parse(text).Problems);
@@ -182,7 +194,7 @@ void TFieldsPage::EditChanged(const std::string& text) {
 }
 
 void TFieldsPage::ApplyEdit(const std::string& text) {
-  if (Active_.isEmpty()) return;
+  if (Active_.isEmpty() || FromDevice_) return;
   if (!Folder_.Write(Active_, text))
     return Warn("The layout " + Quoted(Active_) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
@@ -238,26 +250,12 @@ void TFieldsPage::CellLeft(TMaStaticText&) {
   App.Actions->ShowRangeText();
 }
 
-void TFieldsPage::ImportRegisters() {
-  const QString path = App.Platform.AskOpenFileName(
-      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
-  if (path.isEmpty()) return;
-  TPlatform& platform = App.Platform;
-  const std::string caption = "Reading " + path.toStdString();
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(
-      path, [&platform, &caption](int percent) { return platform.ShowProgress(caption, percent); });
-  platform.EndProgress();
-  if (!device.Ok) return Warn("The registers could not be imported. " + device.Error);
-  const bool anyRegister = std::any_of(
-      device.Peripherals.begin(), device.Peripherals.end(),
-      [](const TDevicePeripheral& peripheral) { return !peripheral.Registers.empty(); });
-  if (!anyRegister) return Warn("The file describes no registers.");
-  std::string choice;
-  if (!platform.ChooseRegister(device, choice)) return;
-  const TDeviceRegister* chosen = device.Find(choice);
-  if (chosen == nullptr) return;
-  if (StoreLayout(QString::fromStdString(choice), chosen->Layout))
-    App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
+void TFieldsPage::ShowDeviceRegister(const QString& name, const TFieldLayout& layout) {
+  App.FormMain->TableFields.SetEditing(false);
+  Layout_ = layout;
+  Active_ = name;
+  FromDevice_ = true;
+  Publish();
 }
 
 void TFieldsPage::CopyHeader() {

@@ -24,8 +24,8 @@ class TFieldsPage {
   void Restore(const QString& name);
 
   const TFieldLayout& Layout() const { return Layout_; }
-  // Empty when none is active.
-  const QString& ActiveName() const { return Active_; }
+  // The stored layout that is active; empty when none is, or when a device's register shows.
+  QString ActiveName() const { return FromDevice_ ? QString() : Active_; }
 
   // Makes the stored layout of that name the active one; an empty name makes none active. A
   // layout that cannot be read is reported, and none is active then.
@@ -59,10 +59,9 @@ class TFieldsPage {
   void CellEntered(TMaStaticText& cell);
   void CellLeft(TMaStaticText& cell);
 
-  // File > Import Registers: a device description file, then one of its registers, becomes
-  // the active layout, named PERIPHERAL.REGISTER, and the page shows it. A file that cannot
-  // be read is reported with the reason.
-  void ImportRegisters();
+  // A register chosen on the peripherals page shows in place of a stored layout, by its name
+  // PERIPHERAL.PATH, until another layout is chosen; it is not stored, edited or renamed.
+  void ShowDeviceRegister(const QString& name, const TFieldLayout& layout);
 
   // The active layout as C preprocessor lines, to the clipboard.
   void CopyHeader();
@@ -76,6 +75,8 @@ class TFieldsPage {
   TLayoutFolder Folder_;
   TFieldLayout Layout_;
   QString Active_;
+  // The active layout is a device's register, not a stored one.
+  bool FromDevice_ = false;
   // The status pane names fields for the cell under the pointer.
   bool Naming_ = false;
 };

@@ -15,6 +15,7 @@
 #include "shell/FloatEntryBox.h"
 #include "shell/Memo.h"
 #include "shell/ObjectGraph.h"
+#include "shell/PeripheralTree.h"
 #include "shell/ReadingList.h"
 
 class TPlatform;
@@ -31,6 +32,8 @@ class TFormMain {
   static constexpr int ReadingsPage = 2;
   // The index of the fields page, after the readings.
   static constexpr int FieldsPage = 3;
+  // The index of the peripherals page, after the fields.
+  static constexpr int PeripheralsPage = 4;
 
   explicit TFormMain(TPlatform& platform);
   TFormMain(const TFormMain&) = delete;
@@ -140,6 +143,8 @@ class TFormMain {
   TFloatEntryBox& FloatEntry = Make<TFloatEntryBox>("FloatEntry");
   TControl& TabSheetFields = Make<TControl>("TabSheetFields");
   TFieldTable& TableFields = Make<TFieldTable>("TableFields");
+  TControl& TabSheetPeripherals = Make<TControl>("TabSheetPeripherals");
+  TPeripheralTree& TreePeripherals = Make<TPeripheralTree>("TreePeripherals");
   // Toolbar.
   TControl& ToolBarMain = Make<TControl>("ToolBarMain");
   TPane& Btn64Bit = Make<TPane>("Btn64Bit", 64);
@@ -167,6 +172,7 @@ class TFormMain {
   TMenuItem& mcFile = MakeItem("mcFile", "File");
   TMenuItem& mmImportRegisters = MakeItem("mmImportRegisters", "Import Registers…");
   TMenuItem& mmSaveNotesAs = MakeItem("mmSaveNotesAs", "Save Notes As…");
+  TMenuItem& mmDecodeMemoryDump = MakeItem("mmDecodeMemoryDump", "Decode Memory Dump…");
   TMenuItem& mmFileSep1 = MakeSeparator("mmFileSep1");
   TMenuItem& mmExit = MakeItem("mmExit", "Exit");
   TMenuItem& mcEdit = MakeItem("mcEdit", "Edit");

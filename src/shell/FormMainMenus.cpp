@@ -13,7 +13,7 @@ TMenuItem& TFormMain::MakeSeparator(const std::string& name) {
 }
 
 void TFormMain::BuildMenus() {
-  mcFile.Items = {&mmImportRegisters, &mmSaveNotesAs, &mmFileSep1, &mmExit};
+  mcFile.Items = {&mmImportRegisters, &mmDecodeMemoryDump, &mmSaveNotesAs, &mmFileSep1, &mmExit};
   smcCopy.Items = {&mmCopyBinary,  &mmCopyHexadecimal,  &mmCopyOctal,
                    &mmCopyDecimal, &mmCopyFieldsHeader, &mmCopyNotes};
   smcOperations.Items = {&mmShiftLeft,      &mmShiftRight, &mmRotateLeft,  &mmRotateRight,

@@ -4,6 +4,7 @@
 #include "panels/UnitDigits.h"
 #include "persistence/UnitPersistence.h"
 #include "shell/FieldsPage.h"
+#include "shell/PeripheralsPage.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -36,6 +37,7 @@ void TObjectGraph::Create() {
   CreateOne(Values, "TValues", *this);
   CreateOne(MemoOutput, "TMemoOutput", *this);
   Fields = std::make_unique<TFieldsPage>(*this);
+  Peripherals = std::make_unique<TPeripheralsPage>(*this);
   CreateOne(Persistence, "TPersistence", *this);
 }
 
@@ -49,5 +51,6 @@ void TObjectGraph::Destroy() {
   DestroyOne(DecDigits, "TDecDigits");
   DestroyOne(Values, "TValues");
   DestroyOne(MemoOutput, "TMemoOutput");
+  Peripherals.reset();
   Fields.reset();
 }

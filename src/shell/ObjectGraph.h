@@ -16,6 +16,7 @@ class TValues;
 class TMemoOutput;
 class TPersistence;
 class TFieldsPage;
+class TPeripheralsPage;
 
 // The program-wide references: one instance of each controller, created when the window is
 // created and held until it closes. Every controller reaches the window and the others
@@ -45,6 +46,8 @@ struct TObjectGraph {
   // The fields page: an addition beside the window's own controllers, made before the settings
   // are read and gone after they are written.
   std::unique_ptr<TFieldsPage> Fields;
+  // The peripherals page, made and gone with the fields page.
+  std::unique_ptr<TPeripheralsPage> Peripherals;
   // Last to be created, as it loads the settings through the others; first to go, as it saves
   // them while the others still exist.
   std::unique_ptr<TPersistence> Persistence;

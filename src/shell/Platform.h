@@ -9,7 +9,6 @@
 
 class TControl;
 class TFontDialog;
-struct TDeviceDescription;
 
 // What the window model needs of the desktop beyond its own controls. The Qt layer implements
 // it for the running program; tests use a recording fake.
@@ -59,9 +58,9 @@ class TPlatform {
   // A modal file chooser for saving, which asks before a file is replaced; empty when the user
   // cancelled.
   virtual QString AskSaveFileName(const std::string& title, const std::string& filter) = 0;
-  // A modal, searchable list of the device's registers; true, with "PERIPHERAL.REGISTER" in
-  // choice, when the user picked one.
-  virtual bool ChooseRegister(const TDeviceDescription& device, std::string& choice) = 0;
+  // A modal box that asks for one line of text, starting from text; true, with the line in
+  // text, when the user confirmed.
+  virtual bool AskText(const std::string& title, const std::string& label, std::string& text) = 0;
   // Progress of a long reading, 0 to 100, shown only once it takes a while; false when the
   // user asked to stop. EndProgress takes the indication away.
   virtual bool ShowProgress(const std::string& caption, int percent) = 0;

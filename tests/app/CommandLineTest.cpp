@@ -206,8 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "tim2.cr1", "--explain", "hex"},
                          true,
                          0,
-                         {"869\nhalf float 5.18e-05 (subnormal, sign +, fraction 0x365)\n\nCEN  0 "
-                          "    0x1  1  Enabled\nCMS  6..5  0x3  3\nCKD  9..8  0x3  3\n\n",
+                         // Bit 2 is set where no field is: a reserved bit, shown.
+                         {"869\nhalf float 5.18e-05 (subnormal, sign +, fraction 0x365)\n\n"
+                          "CEN         0     0x1  1  Enabled\nCMS         6..5  0x3  3\n"
+                          "CKD         9..8  0x3  3\n"
+                          "(reserved)  4..1  0x2  2  set, but no field holds these bits\n\n",
                           "  Bits  3..0  0101 = 5\n"},
                          {}},
         TCommandLineCase{

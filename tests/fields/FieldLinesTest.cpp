@@ -21,4 +21,20 @@ TEST(FieldLines, OneAlignedLinePerFieldWithItsNamedValue) {
   EXPECT_TRUE(TFieldLines::Of(TFieldLayout{}, "0101").empty());
 }
 
+TEST(FieldLines, SetBitsThatNoFieldHoldsFollowTheFieldsMarked) {
+  const TFieldLayout layout = TLayoutText::Parse("A 7..6\nB 2\n");
+  const struct {
+    const char* Bits;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {"11000100", {"A  7..6  0x3  3", "B  2     0x1  1"}},
+      {"0000000100101011",
+       {"A           7..6   0x0   0", "B           2      0x0   0",
+        "(reserved)  15..8  0x01  1  set, but no field holds these bits",
+        "(reserved)  5..3   0x5   5  set, but no field holds these bits",
+        "(reserved)  1..0   0x3   3  set, but no field holds these bits"}},
+  };
+  for (const auto& test : cases) EXPECT_EQ(TFieldLines::Of(layout, test.Bits), test.Lines);
+}
+
 }  // namespace

@@ -53,11 +53,67 @@ TEST_F(NamedSettingsAcrossStarts, TheHeightComesBackAndUnknownKeysStay) {
     EXPECT_TRUE(harness->Platform.Warnings.empty());
   }
   EXPECT_EQ(ReadFile("quorvel.conf"),
-            "FieldLayout=\nFromANewerVersion=kept as it was\nWindowHeight=640\n");
+            "DeviceFile=\nFieldLayout=\nFromANewerVersion=kept as it was\nWindowHeight=640\n");
   EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries keep their format";
 
   auto harness = Start();
   EXPECT_EQ(harness->Form.Height, 640);
+}
+
+// The open device is kept by name, and read again only when its page is first shown; one that
+// no longer reads is forgotten without a warning, its page saying why.
+TEST_F(NamedSettingsAcrossStarts, TheOpenDeviceIsReopenedWhenItsPageShows) {
+  const QString device = QStringLiteral(QUORVEL_TEST_DATA "/svd/peripherals.svd");
+  {
+    auto harness = Start();
+    harness->Platform.OpenFileName = device;
+    harness->Form.mmImportRegisters.Click();
+    harness->Form.PageControlMemo.SetActivePageIndex(0);
+    Close(*harness);
+  }
+  EXPECT_TRUE(ReadFile("quorvel.conf").startsWith("DeviceFile=" + device.toUtf8() + "\n"))
+      << "the keys in order of their names";
+  EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries know nothing of it";
+  {
+    auto harness = Start();
+    TFormMain& form = harness->Form;
+    EXPECT_TRUE(form.TreePeripherals.Rows().empty()) << "not read at the start";
+    EXPECT_TRUE(form.mmDecodeMemoryDump.Enabled());
+    form.PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
+    EXPECT_EQ(form.TreePeripherals.Rows().size(), 18u);
+    EXPECT_TRUE(harness->Platform.Warnings.empty());
+    Close(*harness);
+  }
+
+  // A file that is no device, opened before the restored one was read, leaves that one to be
+  // read.
+  {
+    auto harness = Start();
+    harness->Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/entities.svd");
+    harness->Form.mmImportRegisters.Click();
+    EXPECT_EQ(harness->Platform.Warnings.size(), 1u);
+    harness->Form.PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
+    EXPECT_EQ(harness->Form.TreePeripherals.Rows().size(), 18u);
+    Close(*harness);
+  }
+
+  WriteFile("quorvel.conf", "DeviceFile=" + Desktop.filePath("gone.svd").toUtf8() + "\n");
+  auto harness = Start();
+  harness->Form.PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
+  EXPECT_TRUE(harness->Platform.Warnings.empty());
+  EXPECT_TRUE(harness->Form.TreePeripherals.Rows().empty());
+  EXPECT_EQ(harness->Form.TreePeripherals.Caption().rfind("The device description ", 0), 0u);
+  EXPECT_FALSE(harness->Form.mmDecodeMemoryDump.Enabled());
+  Close(*harness);
+  EXPECT_TRUE(ReadFile("quorvel.conf").startsWith("DeviceFile=\n"));
+
+  // A dump asked for before the page showed finds the device gone, and says so.
+  WriteFile("quorvel.conf", "DeviceFile=" + Desktop.filePath("gone.svd").toUtf8() + "\n");
+  harness = Start();
+  harness->Form.mmDecodeMemoryDump.Click();
+  ASSERT_EQ(harness->Platform.Warnings.size(), 1u);
+  EXPECT_EQ(harness->Platform.Warnings[0].rfind("The device description ", 0), 0u);
+  Close(*harness);
 }
 
 TEST_F(NamedSettingsAcrossStarts, AHeightOffTheScreenIsHeldToIt) {

@@ -17,12 +17,19 @@ class TMainWindow;
 class TQtProgram;
 
 // The desktop's services with a Shift key the test holds down or not: offscreen, a modifier
-// given with a synthetic click never reaches the keyboard state the program asks for.
+// given with a synthetic click never reaches the keyboard state the program asks for. The
+// file to open can be given beforehand.
 class TShiftPlatform : public TQtPlatform {
  public:
   bool IsShiftDown() override { return ShiftDown; }
+  // The file chosen without the file dialog, which offscreen tests cannot rely on; the real
+  // dialog while it is empty.
+  QString AskOpenFileName(const std::string& title, const std::string& filter) override {
+    return OpenFileName.isEmpty() ? TQtPlatform::AskOpenFileName(title, filter) : OpenFileName;
+  }
 
   bool ShiftDown = false;
+  QString OpenFileName;
 };
 
 // The real program, started and shown offscreen, with a data folder of its own.

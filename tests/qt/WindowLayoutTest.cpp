@@ -51,12 +51,13 @@ TEST_F(WindowLayoutTest, BarsAndPanelsFillTheClientAreaWithNoStripLeft) {
   EXPECT_EQ(PlaceOf("PanelDec").bottom() + 1, PlaceOf("StatusBarMain").top());
 
   const QTabBar* tabs = dynamic_cast<QTabWidget&>(Widget("PageControlMemo")).tabBar();
-  ASSERT_EQ(tabs->count(), 4);
+  ASSERT_EQ(tabs->count(), 5);
   for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(tabs->tabRect(tab).width(), 60) << tab;
-  for (int tab = 2; tab < 4; ++tab)
+  for (int tab = 2; tab < 5; ++tab)
     EXPECT_GE(tabs->tabRect(tab).width(), tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)))
         << "the caption of tab " << tab << " is not cut";
   EXPECT_LE(tabs->tabRect(3).right(), 260) << "the fields tab fits beside the others";
+  EXPECT_TRUE(tabs->usesScrollButtons()) << "the peripherals tab is reached at the least width";
 }
 
 // Each control at its place in its parent, as the layout draws them.

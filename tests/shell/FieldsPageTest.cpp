@@ -27,12 +27,16 @@ class FieldsPageTest : public ::testing::Test {
   }
   TLayoutFolder Folder() const { return TLayoutFolder(Harness.App.DataPath->Path()); }
   TFieldTable& Table() { return Form.TableFields; }
-  // The rows as "name bits hex decimal meaning", a gap as "- bits".
+  // The rows as "name bits hex decimal meaning", a gap as "- bits", and one that holds set
+  // bits as "- bits hex decimal meaning set".
   std::vector<std::string> RowTexts() {
     std::vector<std::string> texts;
     for (const TFieldRow& row : Table().Rows())
       texts.push_back(row.Name.empty()
-                          ? "- " + row.Bits
+                          ? "- " + row.Bits +
+                                (row.ReservedSet ? " " + row.Hex + " " + row.Decimal + " " +
+                                                       row.Meaning + " set"
+                                                 : "")
                           : row.Name + " " + row.Bits + " " + row.Hex + " " + row.Decimal + " " +
                                 row.Meaning + (row.AboveWidth ? " above" : ""));
     return texts;
@@ -63,6 +67,39 @@ TEST_F(FieldsPageTest, AChosenLayoutShowsItsFieldsWithGapsAndFollowsTheValue) {
                             "MODE 6..4 0x2 2 fast", "- 3..1", "CEN 0 0x1 1 counting"}));
   Harness.Click(Form.Bit(0));
   EXPECT_EQ(RowTexts()[6], "CEN 0 0x0 0 stopped");
+}
+
+// A set bit that no field holds is shown with its gap's value and marked, at any place in the
+// word; a gap of zeros stays plain.
+TEST_F(FieldsPageTest, AGapHoldingSetBitsShowsItsValueAndIsMarked) {
+  Harness.SelectWidth(32);
+  Table().OnChoose(QStringLiteral("Timer"));
+  struct TCase {
+    const char* Name;
+    std::uint64_t Value;
+    std::vector<std::string> Gaps;
+  };
+  const TCase cases[] = {
+      {"no reserved bit", 0x00120021, {"- 31..24", "- 15..7", "- 3..1"}},
+      {"the highest bit of the width",
+       0x80000000,
+       {"- 31..24 0x80 128 reserved, set set", "- 15..7", "- 3..1"}},
+      {"one bit of a wide gap",
+       0x00000100,
+       {"- 31..24", "- 15..7 0x002 2 reserved, set set", "- 3..1"}},
+      {"every gap",
+       0xFF00FF8E,
+       {"- 31..24 0xFF 255 reserved, set set", "- 15..7 0x1FF 511 reserved, set set",
+        "- 3..1 0x7 7 reserved, set set"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Harness.SetValue(BitTextOf(c.Value, 32));
+    std::vector<std::string> gaps;
+    for (const std::string& text : RowTexts())
+      if (text.rfind("- ", 0) == 0) gaps.push_back(text);
+    EXPECT_EQ(gaps, c.Gaps);
+  }
 }
 
 TEST_F(FieldsPageTest, TheHiddenPageIsNotWrittenUntilItShows) {
@@ -206,37 +243,6 @@ TEST_F(FieldsPageTest, CopyAsCHeaderPutsTheDefinesOnTheClipboard) {
             "/* Mode select */\n#define MODE_Pos 4U\n#define MODE_Msk (0x7UL << MODE_Pos)\n"
             "/* Prescaler */\n#define PSC_Pos 16U\n#define PSC_Msk (0xFFUL << PSC_Pos)\n"
             "/* Top bit */\n#define TOP_Pos 63U\n#define TOP_Msk (0x1ULL << TOP_Pos)\n");
-}
-
-TEST_F(FieldsPageTest, ImportRegistersMakesTheChosenRegisterTheActiveLayout) {
-  Form.PageControlMemo.SetActivePageIndex(0);
-  Harness.Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/timers.svd");
-  Harness.Platform.RegisterChoice = "TIM3.CR2";
-  Form.mmImportRegisters.Click();
-  EXPECT_TRUE(Harness.Platform.Warnings.empty());
-  EXPECT_EQ(Harness.Platform.OfferedRegisters.size(), 14u);
-  EXPECT_EQ(Harness.Platform.Calls, std::vector<std::string>{"EndProgress"});
-  EXPECT_EQ(Table().Active(), QStringLiteral("TIM3.CR2"));
-  EXPECT_EQ(Form.PageControlMemo.ActivePageIndex(), TFormMain::FieldsPage);
-  EXPECT_EQ(RowTexts().back(), "CEN 0 0x1 1 Enabled");
-  std::string stored;
-  ASSERT_TRUE(Folder().Read(QStringLiteral("TIM3.CR2"), stored));
-  EXPECT_EQ(stored.substr(0, 46), "CEN  0     Counter enable | 0=Disabled 1=Enabl");
-
-  Harness.Platform.RegisterChoice.clear();
-  Table().OnChoose(QString());
-  Form.mmImportRegisters.Click();
-  EXPECT_TRUE(Table().Active().isEmpty()) << "no register chosen, nothing imported";
-}
-
-TEST_F(FieldsPageTest, AnUnreadableDeviceDescriptionIsReportedWithItsReason) {
-  Harness.Platform.OpenFileName = QStringLiteral(QUORVEL_TEST_DATA "/svd/entities.svd");
-  Harness.Platform.RegisterChoice = "TIM2.CR1";
-  Form.mmImportRegisters.Click();
-  ASSERT_EQ(Harness.Platform.Warnings.size(), 1u);
-  EXPECT_EQ(Harness.Platform.Warnings[0].substr(0, 70),
-            "The registers could not be imported. The file declares a document type");
-  EXPECT_TRUE(Harness.Platform.OfferedRegisters.empty());
 }
 
 }  // namespace

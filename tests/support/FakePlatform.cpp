@@ -1,6 +1,5 @@
 #include "FakePlatform.h"
 
-#include "fields/DeviceDescription.h"
 #include "shell/Controls.h"
 
 bool TFakePlatform::ExecuteFontDialog(TFontDialog& dialog) {
@@ -35,13 +34,10 @@ bool TFakePlatform::FireTimer(const std::string& name) {
   return true;
 }
 
-bool TFakePlatform::ChooseRegister(const TDeviceDescription& device, std::string& choice) {
-  OfferedRegisters.clear();
-  for (const TDevicePeripheral& peripheral : device.Peripherals)
-    for (const TDeviceRegister& reg : peripheral.Registers)
-      OfferedRegisters.push_back(peripheral.Name + "." + reg.Name);
-  choice = RegisterChoice;
-  return !RegisterChoice.empty();
+bool TFakePlatform::AskText(const std::string& title, const std::string& label, std::string& text) {
+  AskedTexts.push_back(title + " | " + label + " | " + text);
+  if (AskTextConfirms) text = AskTextAnswer;
+  return AskTextConfirms;
 }
 
 QStringList TFakePlatform::ApplicationDataFolders() {

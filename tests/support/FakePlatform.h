@@ -42,7 +42,7 @@ class TFakePlatform : public TPlatform {
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
   QString AskSaveFileName(const std::string&, const std::string&) override { return SaveFileName; }
-  bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
+  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   bool ShowProgress(const std::string&, int percent) override {
     Progress.push_back(percent);
     return true;
@@ -58,13 +58,14 @@ class TFakePlatform : public TPlatform {
   // Tried when DataFolder cannot be used.
   QString FallbackDataFolder;
   QString ProgramFolder;
-  // The file the open dialog answers with, and the register the chooser picks (none when
-  // empty); the chooser notes the registers it was offered.
+  // The file the open dialog answers with; the line the text box answers with (a cancel when
+  // AskTextConfirms is false), and the texts it was asked with.
   QString OpenFileName;
   // The file the save dialog answers with; none when empty.
   QString SaveFileName;
-  std::string RegisterChoice;
-  std::vector<std::string> OfferedRegisters;
+  bool AskTextConfirms = false;
+  std::string AskTextAnswer;
+  std::vector<std::string> AskedTexts;
   std::vector<int> Progress;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fields/DeviceDescription.h"
+#include "device/DeviceReader.h"
+#include "fields/DeviceLayout.h"
 #include "fields/LayoutText.h"
 
 namespace {
@@ -15,31 +16,33 @@ QString DataFile(const char* name) {
 }
 
 // The register's fields as layout text, the form a user reads them in.
-std::string FieldsOf(const TDeviceDescription& device, const char* name) {
+std::string FieldsOf(const TDevice& device, const char* name) {
   const TDeviceRegister* reg = device.Find(name);
   if (reg == nullptr) return "no register " + std::string(name);
-  return TLayoutText::Write(reg->Layout);
+  return TLayoutText::Write(TDeviceLayout::Of(*reg));
 }
 
 class TimersFile : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    Device = TDeviceDescriptionReader::ReadFile(DataFile("timers.svd"));
-  }
-  static TDeviceDescription Device;
+  static void SetUpTestSuite() { Device = TDeviceReader::ReadFile(DataFile("timers.svd")); }
+  static TDevice Device;
 };
-TDeviceDescription TimersFile::Device;
+TDevice TimersFile::Device;
 
 TEST_F(TimersFile, ListsThePeripheralsAndRegisters) {
   ASSERT_TRUE(Device.Ok) << Device.Error;
-  EXPECT_EQ(Device.Device, "EXAMPLE32");
-  ASSERT_EQ(Device.Peripherals.size(), 3u);
+  EXPECT_EQ(Device.Name, "EXAMPLE32");
+  ASSERT_EQ(Device.Peripherals.size(), 4u);
   EXPECT_EQ(Device.Peripherals[0].Name, "TIM2");
   EXPECT_EQ(Device.Peripherals[0].Description, "General purpose timer");
   std::vector<std::string> names;
-  for (const TDeviceRegister& reg : Device.Peripherals[0].Registers) names.push_back(reg.Name);
-  EXPECT_EQ(names, (std::vector<std::string>{"CR1", "SR", "PSC", "ARR", "CCR1", "DMA.CR"}));
-  EXPECT_EQ(Device.Peripherals[2].Name, "GPIO0") << "a dim array by its first element";
+  for (const TDeviceRegister& reg : Device.Peripherals[0].Registers) names.push_back(reg.Path);
+  EXPECT_EQ(names, (std::vector<std::string>{"CR1", "SR", "PSC", "ARR", "CCR1", "CCR2", "CCR3",
+                                             "CCR4", "DMA.CR"}));
+  EXPECT_EQ(Device.Peripherals[2].Name, "GPIO[0]");
+  EXPECT_EQ(Device.Peripherals[3].Name, "GPIO[1]");
+  EXPECT_EQ(Device.Peripherals[3].BaseAddress, 0x48000400u);
+  EXPECT_EQ(Device.Find("GPIO[1].ODR")->Address, 0x48000414u);
 }
 
 TEST_F(TimersFile, ReadsEachFormOfAFieldsBitsWithDescriptionsAndNamedValues) {
@@ -50,6 +53,8 @@ TEST_F(TimersFile, ReadsEachFormOfAFieldsBitsWithDescriptionsAndNamedValues) {
   EXPECT_EQ(FieldsOf(Device, "tim2.sr"), "UIF    0  Update interrupt flag\nCC1IF  1\n");
   EXPECT_EQ(FieldsOf(Device, "TIM2.PSC"), "PSC  15..0  Prescaler value\n");
   EXPECT_EQ(FieldsOf(Device, "TIM2.CCR1"), "CCR  15..0\n");
+  EXPECT_EQ(FieldsOf(Device, "TIM2.CCR4"), "CCR  15..0\n");
+  EXPECT_EQ(Device.Find("TIM2.CCR4")->Address, 0x40000040u);
   EXPECT_EQ(FieldsOf(Device, "TIM2.DMA.CR"), "DBA  4..0\n");
 }
 
@@ -61,13 +66,21 @@ TEST_F(TimersFile, DerivedRegistersAndPeripheralsTakeTheirBasesContent) {
   EXPECT_EQ(Device.Peripherals[1].Description, "General purpose timer");
 }
 
-TEST_F(TimersFile, AFieldPastSixtyFourBitsIsKeptForTheLayoutToFlag) {
-  const std::string text = FieldsOf(Device, "GPIO0.ODR");
-  EXPECT_EQ(text.substr(0, 9), "OD0   0\nW") << text;
-  const TFieldLayout layout = TLayoutText::Parse(text);
-  ASSERT_EQ(layout.Problems.size(), 1u);
-  EXPECT_EQ(layout.Problems[0].Reason, "bit 67 of WIDE is outside the 64 bits 63..0");
-  EXPECT_EQ(Device.Find("GPIO0.NOPE"), nullptr);
+TEST_F(TimersFile, AFieldPastItsRegisterIsLeftOutWithItsLine) {
+  const TDeviceRegister* odr = Device.Find("GPIO[0].ODR");
+  ASSERT_NE(odr, nullptr);
+  ASSERT_EQ(odr->Fields.size(), 16u) << "OD0 to OD15, without WIDE";
+  EXPECT_EQ(odr->Fields[15].Name, "OD15");
+  EXPECT_EQ(odr->Fields[15].Lsb, 15);
+  std::vector<std::string> problems;
+  for (const TDeviceProblem& problem : Device.Problems)
+    problems.push_back(std::to_string(problem.Line) + ": " + problem.Reason);
+  EXPECT_EQ(
+      problems,
+      (std::vector<std::string>{
+          "41: The value TooWide (\"4\") is no value the field holds",
+          "123: The field WIDE reaches bit 67, past the register's 32 bits; it is left out"}));
+  EXPECT_EQ(Device.Find("GPIO[0].NOPE"), nullptr);
   EXPECT_EQ(Device.Find("TIM2"), nullptr);
 }
 
@@ -81,7 +94,7 @@ struct THostileCase {
 class HostileText : public ::testing::TestWithParam<THostileCase> {};
 
 TEST_P(HostileText, IsRefusedWithAReason) {
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadText(GetParam().Text);
+  const TDevice device = TDeviceReader::ReadText(GetParam().Text);
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error.substr(0, GetParam().ErrorStart.size()), GetParam().ErrorStart)
       << device.Error;
@@ -103,12 +116,24 @@ const std::vector<THostileCase> HostileCases = {
     {"DeepNesting", Nested(1000000), "Elements are nested more than 64 deep (line 1)."},
     {"InternalEntity", "<!DOCTYPE device [<!ENTITY a \"x\">]><device><name>&a;</name></device>",
      "The file declares a document type"},
-    {"UndeclaredEntity", "<device><name>&a;</name></device>", "Entity 'a' not declared"},
-    {"FieldWithoutBits",
-     "<device><peripherals><peripheral><name>P</name><registers><register><name>R</name>"
-     "<fields><field><name>F</name></field></fields></register></registers></peripheral>"
-     "</peripherals></device>",
-     "The field F gives no bits that can be read"},
+    {"UndeclaredEntity", "<device><name>&a;</name></device>", "The file refers to an entity"},
+    {"UnclosedReference", "<device><name>&amp</name></device>", "A reference is not closed"},
+    {"BadCharacterReference", "<device><name>&#xD800;</name></device>",
+     "Invalid character reference"},
+    {"ControlCharacterReference", "<device><name>&#27;</name></device>",
+     "The file holds a control character"},
+    {"NotUtf8", "<device><name>\xC3\x28</name></device>",
+     "The file holds bytes that are not UTF-8"},
+    {"OverlongUtf8", "<device><name>\xC0\xAF</name></device>", "The file holds bytes that are not"},
+    {"OtherEncoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><device/>",
+     "The file is not in UTF-8"},
+    {"UnquotedAttribute", "<device><peripheral derivedFrom=A/></device>",
+     "An attribute's value is not quoted"},
+    {"AttributeTwice", "<device a=\"1\" a=\"2\"/>", "An attribute is given twice"},
+    {"TextAfterTheRoot", "<device/>junk", "Extra content at the end of the document"},
+    {"SecondRoot", "<device/><device/>", "Extra content at the end of the document"},
+    {"UnclosedComment", "<device><!-- </device>", "A comment is not closed"},
+    {"CdataCut", "<device><name><![CDATA[x</name></device>", "A CDATA section is not closed"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileText, ::testing::ValuesIn(HostileCases),
@@ -134,7 +159,7 @@ TEST(HostileFile, ControlCharactersThatXmlForbidsAreRefusedWherever) {
             "&#x" + QString::number(code, 16).toStdString() + ";"}) {
         // A reference is no reference inside CDATA, only text.
         if (form.size() > 1 && before.find("CDATA") != std::string::npos) continue;
-        const TDeviceDescription device = TDeviceDescriptionReader::ReadText(before + form + after);
+        const TDevice device = TDeviceReader::ReadText(before + form + after);
         EXPECT_EQ(device.Ok, allowed)
             << "code " << code << " as " << (form.size() > 1 ? form : "a byte") << " in " << before
             << ": " << device.Error;
@@ -144,20 +169,19 @@ TEST(HostileFile, ControlCharactersThatXmlForbidsAreRefusedWherever) {
       }
     }
   }
-  const TDeviceDescription kept =
-      TDeviceDescriptionReader::ReadText("<device><name>a&#x7f;\x7f\xc2\x9b&#x9b;</name></device>");
+  const TDevice kept =
+      TDeviceReader::ReadText("<device><name>a&#x7f;\x7f\xc2\x9b&#x9b;</name></device>");
   ASSERT_TRUE(kept.Ok) << kept.Error;
-  EXPECT_EQ(kept.Device, "a\x7f\x7f\xc2\x9b\xc2\x9b");
+  EXPECT_EQ(kept.Name, "a\x7f\x7f\xc2\x9b\xc2\x9b");
 }
 
 TEST(HostileFile, EntityExpansionExternalEntitiesAndBadUtf8AreRefused) {
   for (const char* name : {"entities.svd", "external-entity.svd"}) {
-    const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(DataFile(name));
+    const TDevice device = TDeviceReader::ReadFile(DataFile(name));
     EXPECT_FALSE(device.Ok) << name;
     EXPECT_EQ(device.Error.substr(0, 33), "The file declares a document type") << name;
   }
-  const TDeviceDescription device =
-      TDeviceDescriptionReader::ReadFile(DataFile("invalid-utf8.svd"));
+  const TDevice device = TDeviceReader::ReadFile(DataFile("invalid-utf8.svd"));
   EXPECT_FALSE(device.Ok);
   EXPECT_FALSE(device.Error.empty());
 }
@@ -169,12 +193,12 @@ TEST(HostileFile, AFileLargerThanAnyDescriptionIsNotRead) {
   // Sparse: a gigabyte that takes no room on the disk.
   ASSERT_TRUE(file.resize(qint64{1} << 30));
   file.close();
-  const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(file.fileName());
+  const TDevice device = TDeviceReader::ReadFile(file.fileName());
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error, "The file is larger than 128 MB, more than any device description.");
-  EXPECT_EQ(TDeviceDescriptionReader::ReadFile(folder.filePath(QStringLiteral("none.svd")))
-                .Error.substr(0, 17),
-            "There is no file ");
+  EXPECT_EQ(
+      TDeviceReader::ReadFile(folder.filePath(QStringLiteral("none.svd"))).Error.substr(0, 17),
+      "There is no file ");
 }
 
 TEST(HostileFile, ProgressCanStopTheReading) {
@@ -188,11 +212,10 @@ TEST(HostileFile, ProgressCanStopTheReading) {
   file.write(text.data(), static_cast<qint64>(text.size()));
   file.close();
   std::vector<int> seen;
-  const TDeviceDescription device =
-      TDeviceDescriptionReader::ReadFile(file.fileName(), [&seen](int percent) {
-        seen.push_back(percent);
-        return seen.size() < 2;
-      });
+  const TDevice device = TDeviceReader::ReadFile(file.fileName(), [&seen](int percent) {
+    seen.push_back(percent);
+    return seen.size() < 2;
+  });
   EXPECT_FALSE(device.Ok);
   EXPECT_EQ(device.Error.substr(0, 15), "Reading stopped");
   ASSERT_EQ(seen.size(), 2u);

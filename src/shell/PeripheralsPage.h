@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <string>
+
+#include "device/Device.h"
+#include "device/MemoryDump.h"
+#include "shell/PeripheralSearch.h"
+#include "shell/PeripheralTree.h"
+
+struct TObjectGraph;
+
+// The peripherals page: the device description that is open, shown as a searchable tree of
+// its peripherals, clusters and registers; the register chosen there becomes the Fields
+// page's layout and its value the window's; a memory dump gives every register its value.
+class TPeripheralsPage {
+ public:
+  explicit TPeripheralsPage(TObjectGraph& app);
+
+  // The device that was open when the program last closed, read again when it is first
+  // needed, so that a start pays nothing for it; one gone meanwhile is forgotten.
+  void Restore(const QString& path);
+  // The file of the open device; empty when none is.
+  const QString& DevicePath() const { return Path_; }
+  const TDevice& Device() const { return Device_; }
+
+  // File > Import Registers: a device description file becomes the open device, and the page
+  // shows it. A file that cannot be read is reported with the reason and the device open
+  // before stays.
+  void ImportRegisters();
+  // File > Decode Memory Dump: a dump file, text in any form the dump reader knows, or raw
+  // bytes with the address of the first one asked for.
+  void DecodeDumpFile();
+  // A dump pasted on the page, from the clipboard's text.
+  void PasteDump();
+  void SelectByteOrder(TDumpByteOrder order);
+
+  void Search(const std::string& text);
+  // A register chosen shows its fields on the Fields page, and its value (the dump's, else
+  // its reset value) becomes the window's at the width its size needs, as one step.
+  void Choose(int row);
+
+  // The page came into view: a device restored is read now.
+  void Refresh();
+
+ private:
+  bool Open(const QString& path, bool quietly);
+  // The tree of the open device with the dump's values; the chosen row stays.
+  void ShowDevice();
+  void ChooseAgain();
+  bool EnsureDevice();
+  void TakeDump(TMemoryDump dump);
+  void ShowDump();
+  TByteOrder Order() const;
+  void Warn(const std::string& message);
+
+  TObjectGraph& App;
+  QString Path_;
+  // Restored and not read yet.
+  bool Pending_ = false;
+  TDevice Device_;
+  TPeripheralSearch Search_;
+  // The dump as it was given, read again when the byte order changes: text, or raw bytes
+  // with the address of the first.
+  bool HasDump_ = false;
+  bool DumpIsBinary_ = false;
+  std::string DumpText_;
+  QByteArray DumpBytes_;
+  std::uint64_t DumpBase_ = 0;
+  TMemoryDump Dump_;
+};

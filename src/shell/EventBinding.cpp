@@ -74,6 +74,7 @@ void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
 }
 
 void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
+  values.ValueChanged.Subscribe([&actions] { actions.FollowValue(); });
   form.EditDec.OnExit = [&values](TEditBox&) { values.EndTyping(); };
   form.PageControlMemo.OnChange = [&actions](TPageControl&) { actions.RefreshReadings(); };
 }

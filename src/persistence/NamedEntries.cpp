@@ -4,8 +4,9 @@
 #include <algorithm>
 
 #include "persistence/NamedSettings.h"
-#include "shell/FieldsPage.h"
-#include "shell/UnitMain.h"
+#include "shell/FormMain.h"
+#include "shell/ObjectGraph.h"
+#include "shell/Platform.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   TFormMain& form = *app.FormMain;
   form.Height = std::clamp(settings.Integer(WindowHeightKey, DefaultWindowHeight), 0,
                            std::max(0, app.Platform.ScreenHeight()));
-  app.Fields->Restore(settings.Text(FieldLayoutKey, DefaultFieldLayout));
+  // The chooser names the layout; the Fields page makes it active as it starts.
+  form.TableFields.SetLayouts({}, settings.Text(FieldLayoutKey, DefaultFieldLayout));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
-  settings.SetText(FieldLayoutKey, app.Fields->ActiveName());
+  settings.SetText(FieldLayoutKey, app.FormMain->TableFields.Active());
 }

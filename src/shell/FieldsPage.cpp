@@ -65,7 +65,10 @@ std::vector<TFieldRow> RowsOf(const TFieldLayout& layout, const std::string& bit
 
 TFieldsPage::TFieldsPage(TObjectGraph& app) : App(app), Folder_(app.DataPath->Path()) {}
 
-void TFieldsPage::Start() { Publish(); }
+void TFieldsPage::Start() {
+  Restore(App.FormMain->TableFields.Active());
+  Publish();
+}
 
 void TFieldsPage::Restore(const QString& name) {
   Layout_ = {};

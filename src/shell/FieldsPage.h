@@ -17,15 +17,12 @@ class TFieldsPage {
  public:
   explicit TFieldsPage(TObjectGraph& app);
 
-  // Lists the stored layouts in the chooser, with the restored one active.
+  // Makes the layout that the chooser names as the settings restored it active again, without
+  // a word: one deleted or damaged meanwhile leaves none active. Then lists the stored layouts
+  // in the chooser.
   void Start();
-  // The layout that was active when the program last closed, made active again before Start
-  // without a word: one deleted or damaged meanwhile leaves none active.
-  void Restore(const QString& name);
 
   const TFieldLayout& Layout() const { return Layout_; }
-  // Empty when none is active.
-  const QString& ActiveName() const { return Active_; }
 
   // Makes the stored layout of that name the active one; an empty name makes none active. A
   // layout that cannot be read is reported, and none is active then.
@@ -68,6 +65,7 @@ class TFieldsPage {
   void CopyHeader();
 
  private:
+  void Restore(const QString& name);
   void Publish();
   void Warn(const std::string& message);
   bool Shown() const;

@@ -18,6 +18,8 @@ packages=(
   fonts-wine fonts-liberation2
   # `make package`: dpkg-shlibdeps reads the program's library dependencies, with file.
   dpkg-dev file
+  # The layer check of the includes and its test.
+  python3
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

@@ -77,6 +77,6 @@ std::uint64_t TFixedWidth::ReverseBits(std::uint64_t a) const {
   return reversed;
 }
 
-std::uint64_t TFixedWidth::LowOnes(int count) const {
+std::uint64_t TFixedWidth::LowOnes(int count) {
   return count == 0 ? 0 : ~std::uint64_t{0} >> (64 - count);
 }

@@ -54,7 +54,7 @@ class TFixedWidth {
   std::uint64_t SwapBytes(std::uint64_t a) const;
   std::uint64_t ReverseBits(std::uint64_t a) const;
   // count (0 to Width) ones in the lowest bits.
-  std::uint64_t LowOnes(int count) const;
+  static std::uint64_t LowOnes(int count);
 
  private:
   int Width_;

@@ -7,6 +7,7 @@
 #include "fields/FieldNaming.h"
 #include "fields/FieldValue.h"
 #include "fields/LayoutText.h"
+#include "number/MessageQuote.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -17,8 +18,6 @@ constexpr const char* NewLayoutText =
     "# One field a line: NAME  hi..lo or one bit  description | VALUE=NAME ...\n"
     "# EN    0     Enable\n"
     "# MODE  6..4  Mode select | 0=off 1=slow 2=fast\n";
-
-std::string Quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 // The rows of the table from the highest bit of the word down: the fields, and a gap for each
 // run of bits within the width that no field holds.
@@ -106,7 +105,7 @@ void TFieldsPage::Choose(const QString& name) {
       Layout_ = TLayoutText::Parse(text);
       Active_ = wanted;
     } else {
-      Warn("The layout " + Quoted(wanted) + " could not be read.");
+      Warn("The layout " + Quoted(wanted.toStdString()) + " could not be read.");
     }
   }
   Publish();
@@ -115,9 +114,10 @@ void TFieldsPage::Choose(const QString& name) {
 void TFieldsPage::NewLayout(const QString& name) {
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
-  if (Folder_.Contains(name)) return Warn("A layout named " + Quoted(name) + " exists already.");
+  if (Folder_.Contains(name))
+    return Warn("A layout named " + Quoted(name.toStdString()) + " exists already.");
   if (!Folder_.Write(name, NewLayoutText))
-    return Warn("The layout " + Quoted(name) + " could not be saved in " +
+    return Warn("The layout " + Quoted(name.toStdString()) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
   Choose(name);
   BeginEdit();
@@ -128,9 +128,9 @@ void TFieldsPage::RenameLayout(const QString& name) {
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
   if (Folder_.Contains(name) && name.compare(Active_, Qt::CaseInsensitive) != 0)
-    return Warn("A layout named " + Quoted(name) + " exists already.");
+    return Warn("A layout named " + Quoted(name.toStdString()) + " exists already.");
   if (!Folder_.Rename(Active_, name))
-    return Warn("The layout " + Quoted(Active_) + " could not be renamed.");
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be renamed.");
   Active_ = name;
   Publish();
 }
@@ -138,7 +138,7 @@ void TFieldsPage::RenameLayout(const QString& name) {
 void TFieldsPage::DeleteLayout() {
   if (Active_.isEmpty()) return;
   if (!Folder_.Remove(Active_))
-    return Warn("The layout " + Quoted(Active_) + " could not be deleted.");
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be deleted.");
   Choose(QString());
 }
 
@@ -148,8 +148,8 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
     return false;
   }
   if (!Folder_.Write(name, TLayoutText::Write(layout))) {
-    Warn("The layout " + Quoted(name) + " could not be saved in " + Folder_.Path().toStdString() +
-         ".");
+    Warn("The layout " + Quoted(name.toStdString()) + " could not be saved in " +
+         Folder_.Path().toStdString() + ".");
     return false;
   }
   Choose(name);
@@ -171,7 +171,7 @@ void TFieldsPage::EditChanged(const std::string& text) {
 void TFieldsPage::ApplyEdit(const std::string& text) {
   if (Active_.isEmpty()) return;
   if (!Folder_.Write(Active_, text))
-    return Warn("The layout " + Quoted(Active_) + " could not be saved in " +
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
   Choose(Active_);
 }

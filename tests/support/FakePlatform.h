@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "shell/NullPlatform.h"
 
-// A platform that records what the model asked of it and answers from fields a test sets.
-class TFakePlatform : public TPlatform {
+// A platform that records what the model asked of it and answers from fields a test sets;
+// what no test asks about does nothing, as on the null platform.
+class TFakePlatform : public TNullPlatform {
  public:
   void SetClipboardText(const std::string& text) override {
     Clipboard = text;
@@ -42,10 +43,6 @@ class TFakePlatform : public TPlatform {
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
-  bool ShowProgress(const std::string&, int percent) override {
-    Progress.push_back(percent);
-    return true;
-  }
   void EndProgress() override { Calls.push_back("EndProgress"); }
 
   // Answers.
@@ -62,7 +59,6 @@ class TFakePlatform : public TPlatform {
   QString OpenFileName;
   std::string RegisterChoice;
   std::vector<std::string> OfferedRegisters;
-  std::vector<int> Progress;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;

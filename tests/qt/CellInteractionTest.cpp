@@ -17,8 +17,7 @@ namespace {
 class CellInteractionTest : public TProgramFixture {
  protected:
   CellInteractionTest() {
-    Form().mmSignedNumber.SetChecked(false);
-    Form().mmUnSignedNumber.SetChecked(true);
+    Form().mmUnSignedNumber.Click();
   }
 
   void MoveAway() { MoveTo("PanelDecTitle"); }

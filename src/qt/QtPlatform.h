@@ -54,6 +54,8 @@ class TQtPlatform : public TPlatform {
   // second.
   bool ShowProgress(const std::string& caption, int percent) override;
   void EndProgress() override;
+  bool AskText(const std::string& title, const std::string& prompt, QString& text) override;
+  bool Confirm(const std::string& title, const std::string& question) override;
 
  private:
   QPointer<QWidget> Window_;

@@ -111,6 +111,29 @@ void TFieldsPage::Choose(const QString& name) {
   Publish();
 }
 
+void TFieldsPage::RequestChoice(const QString& name) {
+  if (App.FormMain->TableFields.CanChoose()) Choose(name);
+}
+
+void TFieldsPage::RequestNew() {
+  if (!App.FormMain->TableFields.CanCreate()) return;
+  QString name;
+  if (App.Platform.AskText("New Layout", "Name of the new layout:", name)) NewLayout(name);
+}
+
+void TFieldsPage::RequestRename() {
+  if (!App.FormMain->TableFields.CanChangeActive()) return;
+  QString name = Active_;
+  if (App.Platform.AskText("Rename Layout", "New name of the layout:", name)) RenameLayout(name);
+}
+
+void TFieldsPage::RequestDelete() {
+  if (!App.FormMain->TableFields.CanChangeActive()) return;
+  if (App.Platform.Confirm("Delete Layout",
+                           "Delete the layout " + Quoted(Active_.toStdString()) + "?"))
+    DeleteLayout();
+}
+
 void TFieldsPage::NewLayout(const QString& name) {
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
@@ -157,9 +180,9 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
 }
 
 void TFieldsPage::BeginEdit() {
-  std::string text;
-  if (Active_.isEmpty() || !Folder_.Read(Active_, text)) return;
   TFieldTable& table = App.FormMain->TableFields;
+  std::string text;
+  if (!table.CanChangeActive() || !Folder_.Read(Active_, text)) return;
   table.SetEditing(true, text);
   table.SetProblems(TLayoutText::Parse(text).Problems);
 }

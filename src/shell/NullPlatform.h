@@ -33,4 +33,6 @@ class TNullPlatform : public TPlatform {
   bool ChooseRegister(const TDeviceDescription&, std::string&) override { return false; }
   bool ShowProgress(const std::string&, int) override { return true; }
   void EndProgress() override {}
+  bool AskText(const std::string&, const std::string&, QString&) override { return false; }
+  bool Confirm(const std::string&, const std::string&) override { return false; }
 };

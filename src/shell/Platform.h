@@ -63,4 +63,10 @@ class TPlatform {
   // user asked to stop. EndProgress takes the indication away.
   virtual bool ShowProgress(const std::string& caption, int percent) = 0;
   virtual void EndProgress() = 0;
+
+  // A modal box that asks for one line of text, starting from what text holds; false when the
+  // user cancelled, with text as it was.
+  virtual bool AskText(const std::string& title, const std::string& prompt, QString& text) = 0;
+  // A modal question answered Yes or No; true for Yes.
+  virtual bool Confirm(const std::string& title, const std::string& question) = 0;
 };

@@ -50,3 +50,10 @@ QStringList TFakePlatform::ApplicationDataFolders() {
     if (!folder.isEmpty()) folders << folder;
   return folders;
 }
+
+bool TFakePlatform::AskText(const std::string& title, const std::string& prompt, QString& text) {
+  TextBoxes.push_back(title + ": " + prompt + " [" + text.toStdString() + "]");
+  if (!TextAnswer) return false;
+  text = *TextAnswer;
+  return true;
+}

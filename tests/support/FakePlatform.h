@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ class TFakePlatform : public TNullPlatform {
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
   void EndProgress() override { Calls.push_back("EndProgress"); }
+  bool AskText(const std::string& title, const std::string& prompt, QString& text) override;
+  bool Confirm(const std::string& title, const std::string& question) override {
+    Questions.push_back(title + ": " + question);
+    return Confirms;
+  }
 
   // Answers.
   bool ShiftDown = false;
@@ -58,6 +64,9 @@ class TFakePlatform : public TNullPlatform {
   // empty); the chooser notes the registers it was offered.
   QString OpenFileName;
   std::string RegisterChoice;
+  // What a text box is answered with; none cancels it.
+  std::optional<QString> TextAnswer;
+  bool Confirms = false;
   std::vector<std::string> OfferedRegisters;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
@@ -69,6 +78,10 @@ class TFakePlatform : public TNullPlatform {
   std::map<std::string, std::pair<int, std::function<void()>>> Timers;
   std::vector<std::string> Warnings;
   std::vector<std::string> HelpTopics;
+  // "Title: prompt [the text it started from]" for each text box; "Title: question" for each
+  // question.
+  std::vector<std::string> TextBoxes;
+  std::vector<std::string> Questions;
   int AboutShown = 0;
   int Minimized = 0;
   int CloseRequests = 0;

@@ -63,7 +63,8 @@ pasted_value_SEEDS := fuzz/seeds/pasted_value
 expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
 device_description_OPTIONS := -max_len=8192
 FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))
-.PHONY: fuzz-build $(FUZZ_RUNS)
+FUZZ_CHECKS := $(addprefix fuzz-check-,$(FUZZERS))
+.PHONY: fuzz-build fuzz-check $(FUZZ_RUNS) $(FUZZ_CHECKS)
 
 fuzz: $(FUZZ_RUNS)
 
@@ -77,3 +78,10 @@ $(FUZZ_RUNS): fuzz-%: fuzz-build
 	./build-fuzz/fuzz/quorvel_$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -timeout=10 -artifact_prefix=$(FUZZ_FOLDER)/$*/crashes/ $($*_OPTIONS) \
 	  $(FUZZ_FOLDER)/$*/corpus $($*_SEEDS)
+
+# What CI runs: every target built and run once over its seeds, so that a target that no longer
+# builds, or fails on its own seeds, fails. Nothing is written.
+fuzz-check: $(FUZZ_CHECKS)
+
+$(FUZZ_CHECKS): fuzz-check-%: fuzz-build
+	./build-fuzz/fuzz/quorvel_$*_fuzzer -runs=0 -timeout=10 $($*_OPTIONS) $($*_SEEDS)

@@ -96,31 +96,19 @@ QWidget* TFieldsView::BuildChooser() {
   Edit_ = Button(tr("Edit"), "FieldEdit", bar);
   Export_ = Button(tr("C Header"), "FieldExport", bar);
   Export_->setToolTip(tr("Copy the fields as C #define lines"));
-  connect(New_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnNew) Table_.OnNew();
+  // Each button hands its request to the model, which decides and asks for what it needs.
+  const auto request = [this](QPushButton* button, std::function<void()>& handler) {
+    connect(button, &QPushButton::clicked, this, [&handler] {
+      RunHandler([&handler] {
+        if (handler) handler();
+      });
     });
-  });
-  connect(Rename_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnRename) Table_.OnRename();
-    });
-  });
-  connect(Delete_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnDelete) Table_.OnDelete();
-    });
-  });
-  connect(Edit_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnEdit) Table_.OnEdit();
-    });
-  });
-  connect(Export_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnExport) Table_.OnExport();
-    });
-  });
+  };
+  request(New_, Table_.OnNew);
+  request(Rename_, Table_.OnRename);
+  request(Delete_, Table_.OnDelete);
+  request(Edit_, Table_.OnEdit);
+  request(Export_, Table_.OnExport);
   auto* row = new QHBoxLayout;
   row->setSpacing(3);
   for (QPushButton* button : {New_, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);

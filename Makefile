@@ -54,12 +54,13 @@ FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
 # A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
 # <name>_OPTIONS are its seed folders and its own libFuzzer options.
-FUZZERS := settings_container expression layout_text device_description terminal_text float_text \\
-  memory_dump
+FUZZERS := settings_container expression layout_text device_description pasted_value \
+  terminal_text float_text memory_dump
 settings_container_SEEDS := tests/data/settings
 expression_SEEDS := fuzz/seeds/expression
 layout_text_SEEDS := tests/data/layouts
 device_description_SEEDS := tests/data/svd
+pasted_value_SEEDS := fuzz/seeds/pasted_value
 terminal_text_SEEDS := tests/data/layouts
 float_text_SEEDS := fuzz/seeds/float_text
 memory_dump_SEEDS := fuzz/seeds/memory_dump
@@ -68,7 +69,8 @@ device_description_OPTIONS := -max_len=8192
 float_text_OPTIONS := -dict=fuzz/float_text.dict -max_len=2048
 memory_dump_OPTIONS := -max_len=4096
 FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))
-.PHONY: fuzz-build $(FUZZ_RUNS)
+FUZZ_CHECKS := $(addprefix fuzz-check-,$(FUZZERS))
+.PHONY: fuzz-build fuzz-check $(FUZZ_RUNS) $(FUZZ_CHECKS)
 
 fuzz: $(FUZZ_RUNS)
 
@@ -82,3 +84,10 @@ $(FUZZ_RUNS): fuzz-%: fuzz-build
 	./build-fuzz/fuzz/quorvel_$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -timeout=10 -artifact_prefix=$(FUZZ_FOLDER)/$*/crashes/ $($*_OPTIONS) \
 	  $(FUZZ_FOLDER)/$*/corpus $($*_SEEDS)
+
+# What CI runs: every target built and run once over its seeds, so that a target that no longer
+# builds, or fails on its own seeds, fails. Nothing is written.
+fuzz-check: $(FUZZ_CHECKS)
+
+$(FUZZ_CHECKS): fuzz-check-%: fuzz-build
+	./build-fuzz/fuzz/quorvel_$*_fuzzer -runs=0 -timeout=10 $($*_OPTIONS) $($*_SEEDS)

@@ -33,8 +33,11 @@ def verdict(name, value, limit, text):
 
 def start_xvfb():
     read, write = os.pipe()
+    # -noreset: a server that resets as its last client leaves refuses the next one meanwhile,
+    # and the rounds start one program after another.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=[write],
+                              stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
     while not number.endswith(b"\n"):

@@ -20,6 +20,8 @@ packages=(
   dpkg-dev file
   # `make bench` times the device reader beside xmllint --noout; the header test compiles C.
   libxml2-utils gcc
+  # The layer check of the includes and its test.
+  python3
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "number/FixedWidth.h"
+
 // A register layout: the names a datasheet gives to the bits of a value.
 
 // One of the values a field may hold, with the name the datasheet gives it ("2=fast").
@@ -30,11 +32,7 @@ struct TField {
   int Width() const { return High - Low + 1; }
   bool Covers(int bit) const { return bit >= Low && bit <= High; }
   // The field's bits set within a 64-bit word.
-  std::uint64_t Mask() const {
-    const std::uint64_t ones =
-        Width() >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << Width()) - 1;
-    return ones << Low;
-  }
+  std::uint64_t Mask() const { return TFixedWidth::LowOnes(Width()) << Low; }
   // "6..4", or "5" for a field of one bit.
   std::string BitsText() const;
   // The name of the value, or empty when none is named so.

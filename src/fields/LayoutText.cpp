@@ -4,11 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "number/MessageQuote.h"
+
 namespace {
 
 // Longest name of a field or of a value, and longest quote of a bad token in a reason.
 constexpr std::size_t LongestName = 64;
-constexpr std::size_t LongestEcho = 24;
 constexpr int LastBit = 63;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
@@ -29,11 +30,8 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-std::string Quoted(std::string_view text) {
-  if (text.size() > LongestEcho)
-    return "\"" + std::string(text.substr(0, LongestEcho - 3)) + "...\"";
-  return "\"" + std::string(text) + "\"";
-}
+// A word of the line as a problem quotes it.
+std::string QuotedWord(std::string_view text) { return Quoted(EchoOf(text, "...")); }
 
 bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -113,7 +111,7 @@ struct TLineReader {
     const std::optional<int> low =
         dots == std::string_view::npos ? high : ReadBit(text.substr(dots + 2));
     if (!high || !low) {
-      Problem(Quoted(text) + " is not a bit range: write hi..lo or one bit number");
+      Problem(QuotedWord(text) + " is not a bit range: write hi..lo or one bit number");
       return false;
     }
     if (std::max(*high, *low) > LastBit) {
@@ -138,7 +136,7 @@ struct TLineReader {
       const std::optional<std::uint64_t> value =
           equals == std::string_view::npos ? std::nullopt : ReadValue(word.substr(0, equals));
       if (!value || equals + 1 >= word.size()) {
-        Problem(Quoted(word) + " is not a named value: write VALUE=NAME, as 2=fast");
+        Problem(QuotedWord(word) + " is not a named value: write VALUE=NAME, as 2=fast");
         continue;
       }
       if ((*value & ~(field.Mask() >> field.Low)) != 0) {
@@ -176,7 +174,7 @@ struct TLineReader {
     std::string_view head = text.substr(0, bar);
     const std::string_view nameText = TakeWord(head);
     if (!IsFieldName(nameText)) {
-      Problem(Quoted(nameText) +
+      Problem(QuotedWord(nameText) +
               " is not a field name: a letter or _ first, then letters, "
               "digits and _, at most 64");
       return;

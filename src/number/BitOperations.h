@@ -2,9 +2,10 @@
 
 #include <string>
 
-// The operations on the value at the current width. bits is the value most
-// significant bit first, 4 to 64 characters '0'/'1'; each result has the same length, and
-// the arithmetic ones wrap around as the machine's integers of that width do.
+// The operations of the Edit menu on the value at the current width, for the window model that
+// holds the value as bit text. bits is the value most significant bit first, 4 to 64
+// characters '0'/'1'; each result has the same length. Each converts to a machine word and
+// applies TFixedWidth's operation, the one the expressions use too.
 class TBitOperations {
  public:
   TBitOperations() = delete;

@@ -10,6 +10,7 @@
 #include "number/FixedWidth.h"
 #include "number/FloatText.h"
 #include "number/MachineBits.h"
+#include "number/MessageQuote.h"
 #include "number/PastedValue.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 constexpr int DeepestNesting = 100;
 
 // Longest quote of the text in a reason, in characters.
-constexpr std::size_t LongestEcho = 24;
 
 // Why there is no value, and the byte offset in the text that the reason is about.
 struct TRefusal {
@@ -43,11 +43,6 @@ int BitLength(std::uint64_t value) {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::string Echo(std::string_view text) {
-  if (text.size() <= LongestEcho) return std::string(text);
-  return std::string(text.substr(0, LongestEcho - 1)) + "\u2026";
-}
 
 // The operators of each level of binding, the loosest first; every level binds to the left.
 constexpr int LevelCount = 10;
@@ -320,7 +315,7 @@ class TEvaluation {
     const TPastedValue read =
         TPastedValueReader::Read(std::string(word), Type_.Width(), Type_.Signed());
     if (read.Fits) return ValueOfBitText(read.Bits);
-    if (IsNameStart(c)) Refuse("unknown name '" + Echo(word) + "'", offset);
+    if (IsNameStart(c)) Refuse("unknown name '" + EchoOf(word) + "'", offset);
     Refuse(read.Reason, offset);
   }
 
@@ -346,7 +341,7 @@ class TEvaluation {
     if (Current() != '\'') Refuse("character literal not closed", start);
     ++Position_;
     if (Type_.Wrap(code) != code)
-      Refuse(Echo(Text_.substr(start, Position_ - start)) + " needs " +
+      Refuse(EchoOf(Text_.substr(start, Position_ - start)) + " needs " +
                  std::to_string(BitLength(code)) + " bits; the width is " +
                  std::to_string(Type_.Width()),
              start);

@@ -65,7 +65,7 @@ int TFixedWidth::TrailingZeros(std::uint64_t a) const {
 }
 
 std::uint64_t TFixedWidth::SwapBytes(std::uint64_t a) const {
-  if (Width_ < 16) return a;
+  if (!SwapsBytes(Width_)) return a;
   std::uint64_t swapped = 0;
   for (int byte = 0; byte < Width_ / 8; ++byte) swapped = swapped << 8 | (a >> (8 * byte) & 0xFF);
   return swapped;
@@ -77,6 +77,6 @@ std::uint64_t TFixedWidth::ReverseBits(std::uint64_t a) const {
   return reversed;
 }
 
-std::uint64_t TFixedWidth::LowOnes(int count) const {
+std::uint64_t TFixedWidth::LowOnes(int count) {
   return count == 0 ? 0 : ~std::uint64_t{0} >> (64 - count);
 }

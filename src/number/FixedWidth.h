@@ -48,11 +48,13 @@ class TFixedWidth {
   // Of all Width bits: the count of a zero value is Width.
   int LeadingZeros(std::uint64_t a) const;
   int TrailingZeros(std::uint64_t a) const;
-  // The bytes in reverse order; a width below 16 bits is one byte or less and stays as it is.
+  // Byte order means something from 16 bits on; a 4- or 8-bit value is one byte or less.
+  static bool SwapsBytes(int width) { return width >= 16; }
+  // The bytes in reverse order; a width that does not swap bytes stays as it is.
   std::uint64_t SwapBytes(std::uint64_t a) const;
   std::uint64_t ReverseBits(std::uint64_t a) const;
   // count (0 to Width) ones in the lowest bits.
-  std::uint64_t LowOnes(int count) const;
+  static std::uint64_t LowOnes(int count);
 
  private:
   int Width_;

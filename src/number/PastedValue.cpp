@@ -10,11 +10,11 @@
 
 #include "number/Conversion.h"
 #include "number/HexDigits.h"
+#include "number/MessageQuote.h"
 
 namespace {
 
 // Longest quote of the pasted text in a reason, in characters.
-constexpr std::size_t LongestEcho = 24;
 
 // Spaces that locales put between groups of digits and that documents carry around numbers.
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
@@ -282,27 +282,6 @@ std::string ListOf(const std::vector<std::string>& words) {
   return list;
 }
 
-// The text as a reason quotes it: on one line, and cut to LongestEcho characters.
-std::string Echo(std::string_view text) {
-  const QList<uint> codes =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
-  std::u32string shown;
-  bool afterControl = false;
-  for (const uint code : codes) {
-    // A line break or tab would break the status bar's line; a run of them shows as a space.
-    const bool control = code < 32 || code == 127;
-    if (control && afterControl) continue;
-    shown += control ? U' ' : static_cast<char32_t>(code);
-    afterControl = control;
-    if (shown.size() > LongestEcho) break;
-  }
-  if (shown.size() > LongestEcho) {
-    shown.resize(LongestEcho - 1);
-    shown += U'\u2026';
-  }
-  return QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())).toStdString();
-}
-
 TPastedValue Fitting(std::string bits) {
   TPastedValue value;
   value.Fits = true;
@@ -333,7 +312,7 @@ TPastedValue FitPattern(const TReading& reading, int width, std::string_view tex
   const std::size_t needed = (digits.size() - first - 1) * bitsPerDigit +
                              static_cast<std::size_t>(BitLength(DigitValue(digits[first])));
   if (needed > bitCount)
-    return Refused(Echo(text) + " needs " + std::to_string(needed) + " bits; the width is " +
+    return Refused(EchoOf(text) + " needs " + std::to_string(needed) + " bits; the width is " +
                    std::to_string(width));
   const std::string significant = digits.substr(first);
   const std::string bits = reading.Base == 16  ? TConversion::HexToBin(significant)
@@ -359,7 +338,7 @@ TPastedValue FitDecimal(const TReading& reading, int width, bool isSigned, std::
   const std::string number = negative ? "-" + magnitude : magnitude;
   const bool fits = negative ? isSigned && TConversion::CompareNegDecimal(number, lowest) != Beyond
                              : TConversion::CompareDecimal(magnitude, highest) != Beyond;
-  if (!fits) return Refused(Echo(text) + " is outside the range " + lowest + " to " + highest);
+  if (!fits) return Refused(EchoOf(text) + " is outside the range " + lowest + " to " + highest);
   const int hexDigits = width / 4;
   return Fitting(TConversion::HexToBin(negative ? TConversion::NegDecToHex(number, hexDigits)
                                                 : TConversion::DecToHex(magnitude, hexDigits)));
@@ -373,11 +352,11 @@ TPastedValue TPastedValueReader::Read(const std::string& text, int width, bool i
   const TNotation notation = ReadNotation(trimmed, DefaultLocaleMarks());
   switch (notation.Kind) {
     case TNotation::TKind::NotANumber:
-      return Refused("\"" + Echo(trimmed) + "\" is not a number");
+      return Refused(Quoted(EchoOf(trimmed)) + " is not a number");
     case TNotation::TKind::NotAnInteger:
-      return Refused("\"" + Echo(trimmed) + "\" is not an integer");
+      return Refused(Quoted(EchoOf(trimmed)) + " is not an integer");
     case TNotation::TKind::Ambiguous:
-      return Refused(Echo(trimmed) + " could be " + ListOf(notation.Names) + "; write " +
+      return Refused(EchoOf(trimmed) + " could be " + ListOf(notation.Names) + "; write " +
                      ListOf(notation.Hints));
     case TNotation::TKind::Number:
       break;
@@ -387,7 +366,7 @@ TPastedValue TPastedValueReader::Read(const std::string& text, int width, bool i
                                           : FitPattern(reading, width, trimmed);
   if (value.Fits && notation.DecimalByDefault)
     value.Note =
-        Echo(trimmed) + " read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base";
+        EchoOf(trimmed) + " read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base";
   return value;
 }
 

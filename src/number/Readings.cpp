@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "number/ByteText.h"
+#include "number/FixedWidth.h"
 #include "number/FloatBits.h"
 #include "number/FloatReading.h"
 #include "number/HexDigits.h"
@@ -41,14 +42,6 @@ std::string SpacedHexBytes(const std::vector<std::uint8_t>& bytes) {
   return text;
 }
 
-std::string SignedDecimal(std::uint64_t value, int width) {
-  const bool negative = (value >> (width - 1)) & 1;
-  if (!negative) return std::to_string(value);
-  // The magnitude 2^width - value, which is 2^(width-1) at most, so it fits.
-  const std::uint64_t mask = width == 64 ? ~0ULL : (1ULL << width) - 1;
-  return "-" + std::to_string((~value + 1) & mask);
-}
-
 std::string Utf8Reading(std::vector<std::uint8_t> bytes) {
   bytes.erase(bytes.begin(), std::find_if(bytes.begin(), bytes.end(),
                                           [](std::uint8_t byte) { return byte != 0; }));
@@ -66,7 +59,7 @@ std::vector<TReading> TReadings::Of(const std::string& bits) {
 
   std::vector<TReading> readings{
       {"Unsigned", std::to_string(value)},
-      {"Signed", SignedDecimal(value, width)},
+      {"Signed", TFixedWidth(width, true).Decimal(value)},
       {"Hexadecimal", GroupedHex(value, width)},
       {"Bytes, little-endian",
        SpacedHexBytes(std::vector<std::uint8_t>(bigEndian.rbegin(), bigEndian.rend()))},

@@ -4,45 +4,13 @@
 
 #include "output/UnitMemo.h"
 #include "panels/UnitDigits.h"
-#include "shell/Platform.h"
+#include "shell/NullPlatform.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
-namespace {
-// A desktop that is never asked for anything: only the value, the panels and the log run.
-class TUnseenPlatform final : public TPlatform {
- public:
-  void SetClipboardText(const std::string&) override {}
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardNumber(const std::string&, const std::string&) override {}
-  std::string ClipboardNumber() override { return {}; }
-  void ShowWarning(const std::string&) override {}
-  bool ExecuteFontDialog(TFontDialog&) override { return false; }
-  void ShowHelpTopic(const QString&, const std::string&) override {}
-  void ShowAbout() override {}
-  void SetStayOnTop(bool) override {}
-  void MinimizeApplication() override {}
-  void RequestClose() override {}
-  bool IsShiftDown() override { return false; }
-  void Sleep(int) override {}
-  void FlushKeyMessages() override {}
-  void RepaintNow(TControl&) override {}
-  void StartTimer(const std::string&, int, std::function<void()>) override {}
-  int ScreenWidth() override { return 0; }
-  int ScreenHeight() override { return 0; }
-  int CaptionHeight() override { return 0; }
-  QStringList ApplicationDataFolders() override { return {}; }
-  QString ExecutableFolder() override { return {}; }
-  QString AskOpenFileName(const std::string&, const std::string&) override { return {}; }
-  QString AskSaveFileName(const std::string&, const std::string&) override { return {}; }
-  bool AskText(const std::string&, const std::string&, std::string&) override { return false; }
-  bool ShowProgress(const std::string&, int) override { return true; }
-  void EndProgress() override {}
-};
-}  // namespace
-
 std::vector<std::string> OutputLogLines(const std::string& bits, bool isSigned, char base) {
-  TUnseenPlatform platform;
+  // A desktop that is never asked for anything: only the value, the panels and the log run.
+  TNullPlatform platform;
   TFormMain form(platform);
   TObjectGraph& app = form.App();
   // The controllers the value and the log need, without the data folder and the settings.

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "persistence/NamedSettings.h"
-#include "shell/FieldsPage.h"
+#include "shell/FormMain.h"
+#include "shell/ObjectGraph.h"
 #include "shell/PeripheralsPage.h"
-#include "shell/UnitMain.h"
+#include "shell/Platform.h"
 
 namespace {
 
@@ -29,12 +30,15 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   TFormMain& form = *app.FormMain;
   form.Height = std::clamp(settings.Integer(WindowHeightKey, DefaultWindowHeight), 0,
                            std::max(0, app.Platform.ScreenHeight()));
-  app.Fields->Restore(settings.Text(FieldLayoutKey, DefaultFieldLayout));
+  // The chooser names the layout; the Fields page makes it active as it starts.
+  form.TableFields.SetLayouts({}, settings.Text(FieldLayoutKey, DefaultFieldLayout));
   app.Peripherals->Restore(settings.Text(DeviceFileKey, DefaultDeviceFile));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
-  settings.SetText(FieldLayoutKey, app.Fields->ActiveName());
+  // A device's register on the Fields page is no stored layout to come back to.
+  const TFieldTable& table = app.FormMain->TableFields;
+  settings.SetText(FieldLayoutKey, table.ActiveFromDevice() ? QString() : table.Active());
   settings.SetText(DeviceFileKey, app.Peripherals->DevicePath());
 }

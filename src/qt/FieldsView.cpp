@@ -3,9 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -98,19 +96,19 @@ QWidget* TFieldsView::BuildChooser() {
   Edit_ = Button(tr("Edit"), "FieldEdit", bar);
   Export_ = Button(tr("C Header"), "FieldExport", bar);
   Export_->setToolTip(tr("Copy the fields as C #define lines"));
-  connect(New_, &QPushButton::clicked, this, &TFieldsView::AskNewName);
-  connect(Rename_, &QPushButton::clicked, this, &TFieldsView::AskRename);
-  connect(Delete_, &QPushButton::clicked, this, &TFieldsView::AskDelete);
-  connect(Edit_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnEdit) Table_.OnEdit();
+  // Each button hands its request to the model, which decides and asks for what it needs.
+  const auto request = [this](QPushButton* button, std::function<void()>& handler) {
+    connect(button, &QPushButton::clicked, this, [&handler] {
+      RunHandler([&handler] {
+        if (handler) handler();
+      });
     });
-  });
-  connect(Export_, &QPushButton::clicked, this, [this] {
-    RunHandler([this] {
-      if (Table_.OnExport) Table_.OnExport();
-    });
-  });
+  };
+  request(New_, Table_.OnNew);
+  request(Rename_, Table_.OnRename);
+  request(Delete_, Table_.OnDelete);
+  request(Edit_, Table_.OnEdit);
+  request(Export_, Table_.OnExport);
   auto* row = new QHBoxLayout;
   row->setSpacing(3);
   for (QPushButton* button : {New_, Rename_, Delete_, Edit_, Export_}) row->addWidget(button);
@@ -178,13 +176,11 @@ void TFieldsView::ShowChooser() {
   }
   const int active = Table_.Active().isEmpty() ? 0 : items.indexOf(Table_.Active());
   Chooser_->setCurrentIndex(active < 0 ? 0 : active);
-  const bool hasLayout = !Table_.Active().isEmpty();
   for (QPushButton* button : {Rename_, Delete_, Edit_})
-    button->setEnabled(hasLayout && Table_.ActiveIsStored() && !Table_.ActiveFromDevice() &&
-                       !Table_.Editing());
-  Export_->setEnabled(hasLayout && !Table_.Editing());
-  New_->setEnabled(!Table_.Editing());
-  Chooser_->setEnabled(!Table_.Editing());
+    button->setEnabled(Table_.CanChangeActive());
+  Export_->setEnabled(Table_.CanExport());
+  New_->setEnabled(Table_.CanCreate());
+  Chooser_->setEnabled(Table_.CanChoose());
 }
 
 void TFieldsView::ShowProblems() {
@@ -259,7 +255,7 @@ void TFieldsView::ShowRows() {
                                         FromUtf8(row.Description)};
     for (int c = 0; c < ColumnCount; ++c) {
       auto* item = new QTableWidgetItem(texts[c]);
-      const bool editable = !gap && !row.AboveWidth && (c == DecimalColumn || c == MeaningColumn);
+      const bool editable = Table_.TakesValue(r) && (c == DecimalColumn || c == MeaningColumn);
       item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
@@ -299,34 +295,4 @@ void TFieldsView::ValueTyped(int row, int column) {
     item->setText(FromUtf8(column == DecimalColumn ? rows[static_cast<std::size_t>(row)].Decimal
                                                    : rows[static_cast<std::size_t>(row)].Meaning));
   ShowingModel_ = false;
-}
-
-void TFieldsView::AskNewName() {
-  bool confirmed = false;
-  const QString name = QInputDialog::getText(this, tr("New Layout"), tr("Name of the new layout:"),
-                                             QLineEdit::Normal, QString(), &confirmed);
-  if (!confirmed) return;
-  RunHandler([this, name] {
-    if (Table_.OnNew) Table_.OnNew(name);
-  });
-}
-
-void TFieldsView::AskRename() {
-  bool confirmed = false;
-  const QString name =
-      QInputDialog::getText(this, tr("Rename Layout"), tr("New name of the layout:"),
-                            QLineEdit::Normal, Table_.Active(), &confirmed);
-  if (!confirmed) return;
-  RunHandler([this, name] {
-    if (Table_.OnRename) Table_.OnRename(name);
-  });
-}
-
-void TFieldsView::AskDelete() {
-  const auto answer = QMessageBox::question(this, tr("Delete Layout"),
-                                            tr("Delete the layout \"%1\"?").arg(Table_.Active()));
-  if (answer != QMessageBox::Yes) return;
-  RunHandler([this] {
-    if (Table_.OnDelete) Table_.OnDelete();
-  });
 }

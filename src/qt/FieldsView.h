@@ -31,9 +31,6 @@ class TFieldsView : public QWidget {
   void ShowProblems();
   void ShowRows();
   void MarkProblemLines();
-  void AskNewName();
-  void AskRename();
-  void AskDelete();
   void ValueTyped(int row, int column);
 
   TFieldTable& Table_;

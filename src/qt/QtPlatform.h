@@ -50,11 +50,12 @@ class TQtPlatform : public TPlatform {
   QString ExecutableFolder() override;
   QString AskOpenFileName(const std::string& title, const std::string& filter) override;
   QString AskSaveFileName(const std::string& title, const std::string& filter) override;
-  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.
   bool ShowProgress(const std::string& caption, int percent) override;
   void EndProgress() override;
+  bool AskText(const std::string& title, const std::string& prompt, QString& text) override;
+  bool Confirm(const std::string& title, const std::string& question) override;
 
  private:
   QPointer<QWidget> Window_;

@@ -1,12 +1,11 @@
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QProgressDialog>
 
 #include "qt/QtPlatform.h"
 
-// The dialogs of an import: the file, the progress of its reading, a line of text; and the
-// file chooser for saving.
+// The dialogs of an import: the file and the progress of its reading; and the file chooser
+// for saving.
 
 namespace {
 // A reading shorter than this shows no progress at all.
@@ -21,15 +20,6 @@ QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string
 QString TQtPlatform::AskSaveFileName(const std::string& title, const std::string& filter) {
   return QFileDialog::getSaveFileName(Window_, QString::fromStdString(title), QString(),
                                       QString::fromStdString(filter));
-}
-
-bool TQtPlatform::AskText(const std::string& title, const std::string& label, std::string& text) {
-  bool confirmed = false;
-  const QString answer =
-      QInputDialog::getText(Window_, QString::fromStdString(title), QString::fromStdString(label),
-                            QLineEdit::Normal, QString::fromStdString(text), &confirmed);
-  if (confirmed) text = answer.toStdString();
-  return confirmed;
 }
 
 bool TQtPlatform::ShowProgress(const std::string& caption, int percent) {

@@ -75,6 +75,7 @@ void BindDecimalEntry(TEditBox& edit, TDecDigits& entry) {
 }
 
 void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
+  values.ValueChanged.Subscribe([&actions] { actions.FollowValue(); });
   form.EditDec.OnExit = [&values](TEditBox&) { values.EndTyping(); };
   form.PageControlMemo.OnChange = [&actions](TPageControl&) { actions.RefreshReadings(); };
 }
@@ -83,10 +84,10 @@ void BindValueFollowers(TFormMain& form, TValues& values, TActions& actions) {
 // around each digit cell's own hover handlers.
 void BindFields(TFormMain& form, TFieldsPage& fields) {
   TFieldTable& table = form.TableFields;
-  table.OnChoose = Bound(fields, &TFieldsPage::Choose);
-  table.OnNew = Bound(fields, &TFieldsPage::NewLayout);
-  table.OnRename = Bound(fields, &TFieldsPage::RenameLayout);
-  table.OnDelete = Bound(fields, &TFieldsPage::DeleteLayout);
+  table.OnChoose = Bound(fields, &TFieldsPage::RequestChoice);
+  table.OnNew = Bound(fields, &TFieldsPage::RequestNew);
+  table.OnRename = Bound(fields, &TFieldsPage::RequestRename);
+  table.OnDelete = Bound(fields, &TFieldsPage::RequestDelete);
   table.OnEdit = Bound(fields, &TFieldsPage::BeginEdit);
   table.OnEditChanged = Bound(fields, &TFieldsPage::EditChanged);
   table.OnApplyEdit = Bound(fields, &TFieldsPage::ApplyEdit);

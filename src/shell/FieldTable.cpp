@@ -24,8 +24,14 @@ void TFieldTable::SetEditing(bool editing, std::string text) {
 }
 
 void TFieldTable::ClearEvents() {
-  OnChoose = OnNew = OnRename = nullptr;
-  OnDelete = OnEdit = OnCancelEdit = OnExport = nullptr;
+  OnChoose = nullptr;
+  OnNew = OnRename = OnDelete = OnEdit = OnCancelEdit = OnExport = nullptr;
   OnEditChanged = OnApplyEdit = nullptr;
   OnSetField = nullptr;
+}
+
+bool TFieldTable::TakesValue(int row) const {
+  if (row < 0 || row >= static_cast<int>(Rows_.size())) return false;
+  const TFieldRow& shown = Rows_[static_cast<std::size_t>(row)];
+  return shown.Field >= 0 && !shown.AboveWidth;
 }

@@ -66,10 +66,21 @@ class TFieldTable : public TControl {
   const std::string& EditText() const { return EditText_; }
   void SetEditing(bool editing, std::string text = {});
 
-  // The user's requests, bound to the fields page at start-up.
+  // What the page takes now. While a layout's text is edited, only the editor's Save and
+  // Cancel: no other layout is chosen or made meanwhile. Export needs an active layout;
+  // renaming, deleting and editing need one that is stored, neither built in nor a device's.
+  bool CanChoose() const { return !Editing_; }
+  bool CanCreate() const { return !Editing_; }
+  bool CanExport() const { return !Active_.isEmpty() && !Editing_; }
+  bool CanChangeActive() const { return CanExport() && ActiveIsStored_ && !ActiveFromDevice_; }
+  // A row's value takes a typed value: a field that lies within the current width.
+  bool TakesValue(int row) const;
+
+  // The user's requests, bound to the fields page at start-up. The page asks for the name of a
+  // new layout and a renamed one, and whether to delete.
   std::function<void(const QString& name)> OnChoose;
-  std::function<void(const QString& name)> OnNew;
-  std::function<void(const QString& name)> OnRename;
+  std::function<void()> OnNew;
+  std::function<void()> OnRename;
   std::function<void()> OnDelete;
   std::function<void()> OnEdit;
   std::function<void(const std::string& text)> OnEditChanged;

@@ -7,6 +7,7 @@
 #include "fields/FieldValue.h"
 #include "fields/FloatLayouts.h"
 #include "fields/LayoutText.h"
+#include "number/MessageQuote.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -20,8 +21,6 @@ constexpr const char* NewLayoutText =
 
 // What a gap with set bits says in its value column, beside its mark.
 constexpr const char* ReservedSetMeaning = "reserved, set";
-
-std::string Quoted(const QString& name) { return "\"" + name.toStdString() + "\""; }
 
 // The rows of the table from the highest bit of the word down: the fields, and a gap for each
 // run of bits within the width that no field holds.
@@ -74,7 +73,10 @@ std::vector<TFieldRow> RowsOf(const TFieldLayout& layout, const std::string& bit
 
 TFieldsPage::TFieldsPage(TObjectGraph& app) : App(app), Folder_(app.DataPath->Path()) {}
 
-void TFieldsPage::Start() { Publish(); }
+void TFieldsPage::Start() {
+  Restore(App.FormMain->TableFields.Active());
+  Publish();
+}
 
 void TFieldsPage::Restore(const QString& name) {
   Layout_ = {};
@@ -125,19 +127,42 @@ void TFieldsPage::Choose(const QString& name) {
       Layout_ = TLayoutText::Parse(text);
       Active_ = wanted;
     } else {
-      Warn("The layout " + Quoted(wanted) + " could not be read.");
+      Warn("The layout " + Quoted(wanted.toStdString()) + " could not be read.");
     }
   }
   Publish();
+}
+
+void TFieldsPage::RequestChoice(const QString& name) {
+  if (App.FormMain->TableFields.CanChoose()) Choose(name);
+}
+
+void TFieldsPage::RequestNew() {
+  if (!App.FormMain->TableFields.CanCreate()) return;
+  QString name;
+  if (App.Platform.AskText("New Layout", "Name of the new layout:", name)) NewLayout(name);
+}
+
+void TFieldsPage::RequestRename() {
+  if (!App.FormMain->TableFields.CanChangeActive()) return;
+  QString name = Active_;
+  if (App.Platform.AskText("Rename Layout", "New name of the layout:", name)) RenameLayout(name);
+}
+
+void TFieldsPage::RequestDelete() {
+  if (!App.FormMain->TableFields.CanChangeActive()) return;
+  if (App.Platform.Confirm("Delete Layout",
+                           "Delete the layout " + Quoted(Active_.toStdString()) + "?"))
+    DeleteLayout();
 }
 
 void TFieldsPage::NewLayout(const QString& name) {
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
   if (Folder_.Contains(name) || TFloatLayouts::FormatNamed(name) != nullptr)
-    return Warn("A layout named " + Quoted(name) + " exists already.");
+    return Warn("A layout named " + Quoted(name.toStdString()) + " exists already.");
   if (!Folder_.Write(name, NewLayoutText))
-    return Warn("The layout " + Quoted(name) + " could not be saved in " +
+    return Warn("The layout " + Quoted(name.toStdString()) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
   Choose(name);
   BeginEdit();
@@ -146,14 +171,14 @@ void TFieldsPage::NewLayout(const QString& name) {
 void TFieldsPage::RenameLayout(const QString& name) {
   if (Active_.isEmpty() || FromDevice_ || name == Active_) return;
   if (TFloatLayouts::FormatNamed(Active_) != nullptr)
-    return Warn("The built-in layout " + Quoted(Active_) + " cannot be renamed.");
+    return Warn("The built-in layout " + Quoted(Active_.toStdString()) + " cannot be renamed.");
   if (const QString problem = TLayoutFolder::NameProblem(name); !problem.isEmpty())
     return Warn(problem.toStdString() + ".");
   if ((Folder_.Contains(name) && name.compare(Active_, Qt::CaseInsensitive) != 0) ||
       TFloatLayouts::FormatNamed(name) != nullptr)
-    return Warn("A layout named " + Quoted(name) + " exists already.");
+    return Warn("A layout named " + Quoted(name.toStdString()) + " exists already.");
   if (!Folder_.Rename(Active_, name))
-    return Warn("The layout " + Quoted(Active_) + " could not be renamed.");
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be renamed.");
   Active_ = name;
   Publish();
 }
@@ -161,9 +186,9 @@ void TFieldsPage::RenameLayout(const QString& name) {
 void TFieldsPage::DeleteLayout() {
   if (Active_.isEmpty() || FromDevice_) return;
   if (TFloatLayouts::FormatNamed(Active_) != nullptr)
-    return Warn("The built-in layout " + Quoted(Active_) + " cannot be deleted.");
+    return Warn("The built-in layout " + Quoted(Active_.toStdString()) + " cannot be deleted.");
   if (!Folder_.Remove(Active_))
-    return Warn("The layout " + Quoted(Active_) + " could not be deleted.");
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be deleted.");
   Choose(QString());
 }
 
@@ -173,8 +198,8 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
     return false;
   }
   if (!Folder_.Write(name, TLayoutText::Write(layout))) {
-    Warn("The layout " + Quoted(name) + " could not be saved in " + Folder_.Path().toStdString() +
-         ".");
+    Warn("The layout " + Quoted(name.toStdString()) + " could not be saved in " +
+         Folder_.Path().toStdString() + ".");
     return false;
   }
   Choose(name);
@@ -182,9 +207,9 @@ bool TFieldsPage::StoreLayout(const QString& name, const TFieldLayout& layout) {
 }
 
 void TFieldsPage::BeginEdit() {
-  std::string text;
-  if (Active_.isEmpty() || FromDevice_ || !Folder_.Read(Active_, text)) return;
   TFieldTable& table = App.FormMain->TableFields;
+  std::string text;
+  if (!table.CanChangeActive() || !Folder_.Read(Active_, text)) return;
   table.SetEditing(true, text);
   table.SetProblems(TLayoutText::Parse(text).Problems);
 }
@@ -196,7 +221,7 @@ void TFieldsPage::EditChanged(const std::string& text) {
 void TFieldsPage::ApplyEdit(const std::string& text) {
   if (Active_.isEmpty() || FromDevice_) return;
   if (!Folder_.Write(Active_, text))
-    return Warn("The layout " + Quoted(Active_) + " could not be saved in " +
+    return Warn("The layout " + Quoted(Active_.toStdString()) + " could not be saved in " +
                 Folder_.Path().toStdString() + ".");
   Choose(Active_);
 }

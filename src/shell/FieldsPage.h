@@ -17,11 +17,10 @@ class TFieldsPage {
  public:
   explicit TFieldsPage(TObjectGraph& app);
 
-  // Lists the stored layouts in the chooser, with the restored one active.
+  // Makes the layout that the chooser names as the settings restored it active again, without
+  // a word: one deleted or damaged meanwhile leaves none active. Then lists the stored layouts
+  // in the chooser.
   void Start();
-  // The layout that was active when the program last closed, made active again before Start
-  // without a word: one deleted or damaged meanwhile leaves none active.
-  void Restore(const QString& name);
 
   const TFieldLayout& Layout() const { return Layout_; }
   // The stored layout that is active; empty when none is, or when a device's register shows.
@@ -30,15 +29,19 @@ class TFieldsPage {
   // Makes the stored layout of that name the active one; an empty name makes none active. A
   // layout that cannot be read is reported, and none is active then.
   void Choose(const QString& name);
-  // Stores an empty layout by that name, makes it active and opens its text for editing.
-  void NewLayout(const QString& name);
-  void RenameLayout(const QString& name);
-  void DeleteLayout();
+  // The user's requests from the page, each taken only when the table allows it (see
+  // TFieldTable): a layout picked in the chooser; a new layout, its name asked; a new name for
+  // the active one, asked starting from its name; deleting the active one, once confirmed.
+  void RequestChoice(const QString& name);
+  void RequestNew();
+  void RequestRename();
+  void RequestDelete();
   // Stores a layout made elsewhere (an imported register) under that name and makes it
   // active; a layout of that name is replaced. False, with a warning, when it cannot be
   // stored.
   bool StoreLayout(const QString& name, const TFieldLayout& layout);
 
+  // Opens the active layout's text for editing, when the table takes that.
   void BeginEdit();
   // The text being edited changed: its problems are shown at once.
   void EditChanged(const std::string& text);
@@ -67,6 +70,11 @@ class TFieldsPage {
   void CopyHeader();
 
  private:
+  void Restore(const QString& name);
+  // Stores an empty layout by that name, makes it active and opens its text for editing.
+  void NewLayout(const QString& name);
+  void RenameLayout(const QString& name);
+  void DeleteLayout();
   void Publish();
   void Warn(const std::string& message);
   bool Shown() const;

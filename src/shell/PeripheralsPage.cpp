@@ -220,10 +220,11 @@ void TPeripheralsPage::DecodeDumpFile() {
   const TPeripheralTree& tree = App.FormMain->TreePeripherals;
   const int chosen = tree.Chosen();
   const int peripheral = chosen >= 0 ? tree.Rows()[static_cast<std::size_t>(chosen)].Peripheral : 0;
-  std::string base = TPeripheralRows::HexText(
-      Device_.Peripherals[static_cast<std::size_t>(peripheral)].BaseAddress, 32);
-  if (!App.Platform.AskText("Decode Memory Dump", "Address of the dump's first byte:", base))
+  QString answer = QString::fromStdString(TPeripheralRows::HexText(
+      Device_.Peripherals[static_cast<std::size_t>(peripheral)].BaseAddress, 32));
+  if (!App.Platform.AskText("Decode Memory Dump", "Address of the dump's first byte:", answer))
     return;
+  const std::string base = answer.toStdString();
   const auto address = AddressOf(base);
   if (!address) return Warn("\"" + base + "\" is not an address.");
   DumpIsBinary_ = true;

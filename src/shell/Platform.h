@@ -58,11 +58,14 @@ class TPlatform {
   // A modal file chooser for saving, which asks before a file is replaced; empty when the user
   // cancelled.
   virtual QString AskSaveFileName(const std::string& title, const std::string& filter) = 0;
-  // A modal box that asks for one line of text, starting from text; true, with the line in
-  // text, when the user confirmed.
-  virtual bool AskText(const std::string& title, const std::string& label, std::string& text) = 0;
   // Progress of a long reading, 0 to 100, shown only once it takes a while; false when the
   // user asked to stop. EndProgress takes the indication away.
   virtual bool ShowProgress(const std::string& caption, int percent) = 0;
   virtual void EndProgress() = 0;
+
+  // A modal box that asks for one line of text, starting from what text holds; false when the
+  // user cancelled, with text as it was.
+  virtual bool AskText(const std::string& title, const std::string& prompt, QString& text) = 0;
+  // A modal question answered Yes or No; true for Yes.
+  virtual bool Confirm(const std::string& title, const std::string& question) = 0;
 };

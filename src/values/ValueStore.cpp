@@ -5,7 +5,9 @@
 #include "number/HexDigits.h"
 #include "number/UnitUtils.h"
 #include "panels/UnitDigits.h"
-#include "shell/UnitMain.h"
+#include "shell/FormMain.h"
+#include "shell/ObjectGraph.h"
+#include "shell/Platform.h"
 #include "values/UnitValues.h"
 
 namespace {
@@ -202,7 +204,7 @@ void TValues::SetAllBits(const std::string& allBits) {
 void TValues::StartTracking() {
   History.Reset(GetAllBits());
   Tracking_ = true;
-  App.Actions->FollowValue();
+  ValueChanged.Announce();
 }
 
 void TValues::EndTyping() { History.CloseTyping(); }
@@ -216,5 +218,5 @@ void TValues::ValueSet(bool typed) {
       if (app.Values) app.Values->EndTyping();
     });
   }
-  App.Actions->FollowValue();
+  ValueChanged.Announce();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "values/ValueChanged.h"
 #include "values/ValueHistory.h"
 
 class TFormMain;
@@ -47,11 +48,13 @@ class TValues {
   void SetAllBits(const std::string& allBits);
 
   // From now on every value set is remembered for undo, starting from the value shown, and
-  // each one is passed on to the views that follow the value.
+  // each one is announced to the views that follow the value, the value shown first.
   void StartTracking();
   // Typing in the decimal box paused or left the box: the next typed number is a new step.
   void EndTyping();
   TValueHistory History;
+  // Announced once for each value set while tracking.
+  TValueChanged ValueChanged;
 
  private:
   bool Signed() const;

@@ -10,10 +10,12 @@
 #include <QThread>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "ProgramHome.h"
 #include "VirtualDisplay.h"
+#include "persistence/Persistence.h"
 #include "persistence/SettingsContainer.h"
 
 namespace {
@@ -37,6 +39,21 @@ bool CanRunAsOtherUser() {
                                                                    QStringLiteral("--version")});
   return probe.waitForFinished(WaitMilliseconds) && probe.exitStatus() == QProcess::NormalExit &&
          probe.exitCode() == 0;
+}
+
+// Long enough for a window to see what another saved: it looks at the files once a beat, and a
+// loaded machine may let a beat run late. Nothing outside the window shows that it has looked.
+constexpr int SeeingMilliseconds = 2 * TPersistence::BeatMilliseconds + 500;
+
+// True once the condition holds, checked every 50 ms; false when the deadline passed first.
+bool Eventually(const std::function<bool()>& condition) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!condition()) {
+    if (waited.elapsed() > WaitMilliseconds) return false;
+    QThread::msleep(50);
+  }
+  return true;
 }
 
 // The real program, run on a display of its own with xdotool typing into it as a user does,
@@ -222,7 +239,7 @@ class NotesSafety : public testing::Test {
 TEST_F(NotesSafety, NotesTypedAFewSecondsBeforeAKillAreKept) {
   TRunning program = Start(0, 0);
   Type(program, QStringLiteral("typed before the kill"));
-  QThread::msleep(SettleMilliseconds);
+  Eventually([this] { return Notes() == QStringLiteral("typed before the kill"); });
   Stop(program, SIGKILL);
   EXPECT_EQ(Notes(), QStringLiteral("typed before the kill"));
 }
@@ -231,7 +248,8 @@ TEST_F(NotesSafety, AnUntouchedSecondWindowKeepsWhatTheFirstTyped) {
   StartTwo();
   Type(First, QStringLiteral("alpha"));
   Stop(First, SIGTERM);
-  QThread::msleep(SettleMilliseconds);
+  // The second window looks at the files saved meanwhile before it closes.
+  QThread::msleep(SeeingMilliseconds);
   Stop(Second, SIGTERM);
   EXPECT_EQ(Notes(), QStringLiteral("alpha"));
   EXPECT_TRUE(KeptAside().isEmpty());
@@ -240,9 +258,11 @@ TEST_F(NotesSafety, AnUntouchedSecondWindowKeepsWhatTheFirstTyped) {
 TEST_F(NotesSafety, AnUntouchedWindowTakesTheOthersNotesAndTypesOnAfterThem) {
   StartTwo();
   Type(First, QStringLiteral("alpha"));
-  QThread::msleep(SettleMilliseconds);
+  ASSERT_TRUE(Eventually([this] { return Notes() == QStringLiteral("alpha"); }));
+  // The second window takes the saved notes at its next look, before it is typed into.
+  QThread::msleep(SeeingMilliseconds);
   Type(Second, QStringLiteral(" beta"));
-  QThread::msleep(SettleMilliseconds);
+  Eventually([this] { return Notes() == QStringLiteral("alpha beta"); });
   Stop(First, SIGTERM);
   Stop(Second, SIGTERM);
   EXPECT_EQ(Notes(), QStringLiteral("alpha beta"));
@@ -253,7 +273,11 @@ TEST_F(NotesSafety, WhenBothWindowsTypeAtOnceNeitherTextIsLost) {
   StartTwo();
   Type(First, QStringLiteral("alpha"));
   Type(Second, QStringLiteral("beta"));
-  QThread::msleep(SettleMilliseconds);
+  Eventually([this] {
+    const QString everything = EveryNote();
+    return everything.contains(QStringLiteral("alpha")) &&
+           everything.contains(QStringLiteral("beta"));
+  });
   // The second window's warning box about its copy may be up: the signal closes it.
   Stop(First, SIGTERM);
   Stop(Second, SIGTERM);

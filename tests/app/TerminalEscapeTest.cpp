@@ -115,8 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "EN 0 En\x1b]0;x\x07"
                      "able\x1b[2J | 1=on\n",
                      Layout, 0, "EN  0  0x1  1  on\n"},
-        THostileCase{"layout_name", "E\x1b[2JN 0 Enable\n", Layout, 1, "E\\x1b[2JN"},
-        THostileCase{"layout_second_name_repeats", "EN 0 x\nEN\x9b 1 y\n", Layout, 1, "EN\\x9b"},
+        // A layout's reasons quote the name as every message does: a control as a space, a
+        // byte that is no UTF-8 as U+FFFD.
+        THostileCase{"layout_name", "E\x1b[2JN 0 Enable\n", Layout, 1, "\"E [2JN\""},
+        THostileCase{"layout_second_name_repeats", "EN 0 x\nEN\x9b 1 y\n", Layout, 1,
+                     "\"EN\xef\xbf\xbd\""},
         THostileCase{"layout_path", "", {"--fields", "gone\x1b[2J"}, 1, "gone\\x1b[2J"},
         THostileCase{"description_value_c1",
                      Description("P", "d",

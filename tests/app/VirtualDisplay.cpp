@@ -13,11 +13,13 @@ TVirtualDisplay::TVirtualDisplay() {
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     return;
   // The server picks a free display itself and names it on its output once it listens, so
-  // that test programs running side by side never share one.
+  // that test programs running side by side never share one. By default it resets each time
+  // its last client leaves, and refuses connections meanwhile: a program starting while the
+  // test's search for its window (a client of a moment) has just left would fail to connect.
   Server_.start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                  QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
+                 QStringLiteral("tcp"), QStringLiteral("-noreset")});
   if (!Server_.waitForStarted(WaitMilliseconds)) return;
   QByteArray number;
   QElapsedTimer waited;

@@ -7,6 +7,8 @@
 
 #include "MachineValue.h"
 #include "number/BitOperations.h"
+#include "number/Expression.h"
+#include "number/MachineBits.h"
 
 // Every operation against the machine's 64-bit arithmetic, masked to the width.
 
@@ -76,5 +78,37 @@ INSTANTIATE_TEST_SUITE_P(EveryWidth, BitOperationsAtWidth, ::testing::Values(4, 
                          [](const ::testing::TestParamInfo<int>& info) {
                            return "Width" + std::to_string(info.param);
                          });
+
+// The Edit menu's operations and the expressions that name them give the same word.
+TEST_P(BitOperationsAtWidth, AgreeWithTheExpressionsThatNameThem) {
+  const int width = GetParam();
+  const struct {
+    const char* Expression;
+    bool IsSigned;
+    std::string (*Apply)(const std::string& bits);
+  } pairs[] = {
+      {"x << 1", false, TBits::ShiftLeft},
+      {"x >> 1", false, [](const std::string& b) { return TBits::ShiftRight(b, false); }},
+      {"x >> 1", true, [](const std::string& b) { return TBits::ShiftRight(b, true); }},
+      {"rol(x, 1)", false, TBits::RotateLeft},
+      {"ror(x, 1)", false, TBits::RotateRight},
+      {"bswap(x)", false, TBits::SwapBytes},
+      {"rev(x)", false, TBits::ReverseBits},
+      {"-x", true, TBits::Negate},
+      {"x + 1", false, TBits::Increment},
+      {"x - 1", false, TBits::Decrement},
+  };
+  std::mt19937_64 random(0x5eed + static_cast<unsigned>(width));
+  for (int i = 0; i < 200; ++i) {
+    const std::string bits = BitTextOf(random(), width);
+    for (const auto& pair : pairs) {
+      const TExpressionResult result =
+          TExpression::Evaluate(pair.Expression, ValueOfBitText(bits), width, pair.IsSigned);
+      ASSERT_TRUE(result.Ok) << pair.Expression << ": " << result.Reason;
+      ASSERT_EQ(BitTextOf(result.Value, width), pair.Apply(bits))
+          << pair.Expression << " of " << bits;
+    }
+  }
+}
 
 }  // namespace

@@ -350,7 +350,8 @@ TEST(DecimalEntryStartUpTest, TheStartUpRunLowersTheGuardLeftByLoading) {
   bool guardAfterLoading = false;
   harness.App.Trace = [&](const std::string& step) {
     if (step != "create TMemoOutput") return;
-    harness.SelectWidth(8);
+    // The menu's events are not bound yet: the width command is run as loading runs it.
+    harness.App.Actions->SelectBitWidth(harness.Form.mm8BitWidth);
     harness.SetValue("00000111");
     guardAfterLoading = harness.App.DecDigits->IgnoreNextChange;
   };

@@ -27,8 +27,7 @@ void CatchNotice(QAccessibleEvent* event) {
 class AccessibleWidgetsTest : public TProgramFixture {
  protected:
   AccessibleWidgetsTest() {
-    Form().mmSignedNumber.SetChecked(false);
-    Form().mmUnSignedNumber.SetChecked(true);
+    Form().mmUnSignedNumber.Click();
     SetWidth(16);
     SetBits("1100000000100000");
     QAccessible::setActive(true);

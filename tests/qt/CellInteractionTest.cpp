@@ -16,10 +16,7 @@ namespace {
 
 class CellInteractionTest : public TProgramFixture {
  protected:
-  CellInteractionTest() {
-    Form().mmSignedNumber.SetChecked(false);
-    Form().mmUnSignedNumber.SetChecked(true);
-  }
+  CellInteractionTest() { Form().mmUnSignedNumber.Click(); }
 
   void MoveAway() { MoveTo("PanelDecTitle"); }
   void ShowOutput(TMenuItem& base) { base.Click(); }

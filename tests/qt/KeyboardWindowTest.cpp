@@ -17,8 +17,7 @@ namespace {
 class KeyboardWindowTest : public TProgramFixture {
  protected:
   KeyboardWindowTest() {
-    Form().mmSignedNumber.SetChecked(false);
-    Form().mmUnSignedNumber.SetChecked(true);
+    Form().mmUnSignedNumber.Click();
     SetWidth(16);
     Window().activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));

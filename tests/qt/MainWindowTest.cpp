@@ -41,8 +41,7 @@ std::string OctText(std::uint64_t value) {
 
 TEST_F(MainWindowTest, CellWidgetsShowAValueSetThroughTheModel) {
   constexpr std::uint64_t value = 0xF0E1D2C3B4A59687;
-  Form().mmSignedNumber.SetChecked(false);
-  Form().mmUnSignedNumber.SetChecked(true);
+  Form().mmUnSignedNumber.Click();
   SetWidth(64);
   SetBits(std::bitset<64>(value).to_string());
 

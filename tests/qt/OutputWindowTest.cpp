@@ -20,15 +20,13 @@
 
 namespace {
 
+// Through the menu commands; the log is then written for the value shown.
 void SetModes(TFormMain& form, int width, TMenuItem& output) {
   for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,
                           &form.mm32BitWidth, &form.mm64BitWidth})
-    item->SetChecked(item->Tag == width);
-  form.mmSignedNumber.SetChecked(false);
-  form.mmUnSignedNumber.SetChecked(true);
-  form.App().BitDigits->SetWidth(width);
-  for (TMenuItem* item : {&form.mmOutputDec, &form.mmOutputHex, &form.mmOutputOct})
-    item->SetChecked(item == &output);
+    if (item->Tag == width) item->Click();
+  form.mmUnSignedNumber.Click();
+  output.Click();
   form.App().MemoOutput->Rebuild();
 }
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "panels/UnitDigits.h"
 #include "qt/CellWidget.h"
@@ -21,8 +22,13 @@ constexpr int PollMilliseconds = 10;
 void WhenShows(QObject* owner, QWidget* (*find)(), std::function<void(QWidget&)> act) {
   auto* timer = new QTimer(owner);
   QObject::connect(timer, &QTimer::timeout, [timer, find, act = std::move(act)] {
+    // A pop-up or dialog is visible once shown, while the window system's notices of it (its
+    // exposure, its activation) still wait in the queue: a menu clicked before them closes
+    // without handing the focus back. Input waits for the window to be exposed.
     QWidget* shown = find();
-    if (shown == nullptr || !shown->isVisible()) return;
+    if (shown == nullptr || !shown->isVisible() || shown->windowHandle() == nullptr ||
+        !shown->windowHandle()->isExposed())
+      return;
     timer->stop();
     timer->deleteLater();
     act(*shown);

@@ -46,6 +46,19 @@ class FieldsPageTest : public ::testing::Test {
       if (Table().Rows()[i].Name == name) return static_cast<int>(i);
     return -1;
   }
+  // The New and Rename buttons with the name typed into the box they open; Delete answered.
+  void New(const QString& name) {
+    Harness.Platform.TextAnswer = name;
+    Table().OnNew();
+  }
+  void Rename(const QString& name) {
+    Harness.Platform.TextAnswer = name;
+    Table().OnRename();
+  }
+  void Delete(bool confirmed) {
+    Harness.Platform.Confirms = confirmed;
+    Table().OnDelete();
+  }
   void SetField(const std::string& name, const std::string& text) {
     Harness.Platform.Calls.clear();
     Table().OnSetField(RowOf(name), text);
@@ -197,7 +210,7 @@ TEST_F(FieldsPageTest, HoverNamesTheFieldsOfACellOnlyWhileALayoutIsActive) {
 }
 
 TEST_F(FieldsPageTest, NewRenameEditAndDeleteKeepTheFolderAndTheChooserInStep) {
-  Table().OnNew(QStringLiteral("Status"));
+  New(QStringLiteral("Status"));
   EXPECT_EQ(Table().Active(), QStringLiteral("Status"));
   ASSERT_TRUE(Table().Editing());
   EXPECT_NE(Table().EditText().find("# One field a line"), std::string::npos);
@@ -210,20 +223,103 @@ TEST_F(FieldsPageTest, NewRenameEditAndDeleteKeepTheFolderAndTheChooserInStep) {
   EXPECT_EQ(Harness.App.Fields->Layout().Fields.size(), 1u) << "the rest of the layout still works";
   EXPECT_EQ(Table().Problems().size(), 1u);
 
-  Table().OnRename(QStringLiteral("Timer"));
+  Rename(QStringLiteral("Timer"));
   ASSERT_EQ(Harness.Platform.Warnings.size(), 1u);
   EXPECT_EQ(Harness.Platform.Warnings[0], "A layout named \"Timer\" exists already.");
-  Table().OnRename(QStringLiteral("a/b"));
+  Rename(QStringLiteral("a/b"));
   EXPECT_EQ(Harness.Platform.Warnings.size(), 2u);
-  Table().OnRename(QStringLiteral("Status 2"));
+  Rename(QStringLiteral("Status 2"));
   EXPECT_EQ(Table().Layouts(), (QStringList{"Status 2", "Timer"} + TFloatLayouts::Names()));
   EXPECT_EQ(Table().Active(), QStringLiteral("Status 2"));
 
-  Table().OnDelete();
+  Delete(true);
   EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")} + TFloatLayouts::Names());
   EXPECT_TRUE(Table().Active().isEmpty());
   EXPECT_TRUE(Table().Rows().empty());
   EXPECT_FALSE(Form.mmCopyFieldsHeader.Enabled());
+}
+
+// Which buttons the page takes, in each state the page can be in.
+TEST_F(FieldsPageTest, WhatThePageTakesFollowsTheActiveLayoutAndTheEdit) {
+  const auto takes = [this] {
+    return std::string(Table().CanChoose() ? "choose " : "") + (Table().CanCreate() ? "new " : "") +
+           (Table().CanChangeActive() ? "change" : "");
+  };
+  EXPECT_EQ(takes(), "choose new ") << "no layout active";
+  Table().OnChoose(QStringLiteral("Timer"));
+  EXPECT_EQ(takes(), "choose new change") << "a layout active";
+  Table().OnEdit();
+  ASSERT_TRUE(Table().Editing());
+  EXPECT_EQ(takes(), "") << "while its text is edited";
+  Table().OnCancelEdit();
+  EXPECT_EQ(takes(), "choose new change") << "after the edit";
+}
+
+// While a layout's text is edited, no other layout is made, chosen, renamed or deleted, and
+// the editor keeps its text; no box is opened for a request the page does not take.
+TEST_F(FieldsPageTest, RequestsDuringAnEditAreRefusedWithoutAsking) {
+  Table().OnChoose(QStringLiteral("Timer"));
+  Table().OnEdit();
+  Table().OnEditChanged("CEN 0\n");
+  New(QStringLiteral("Other"));
+  Rename(QStringLiteral("Other"));
+  Delete(true);
+  Table().OnChoose(QString());
+  Table().OnEdit();
+  EXPECT_TRUE(Harness.Platform.TextBoxes.empty());
+  EXPECT_TRUE(Harness.Platform.Questions.empty());
+  EXPECT_EQ(Table().Layouts(), QStringList{QStringLiteral("Timer")} + TFloatLayouts::Names());
+  EXPECT_EQ(Table().Active(), QStringLiteral("Timer"));
+  ASSERT_TRUE(Table().Editing());
+  EXPECT_EQ(Table().EditText(), ControlRegister);
+}
+
+// Without an active layout there is nothing to rename or delete, and nothing is asked.
+TEST_F(FieldsPageTest, RenameAndDeleteNeedAnActiveLayout) {
+  Rename(QStringLiteral("Other"));
+  Delete(true);
+  Table().OnEdit();
+  EXPECT_TRUE(Harness.Platform.TextBoxes.empty());
+  EXPECT_TRUE(Harness.Platform.Questions.empty());
+  EXPECT_FALSE(Table().Editing());
+  EXPECT_EQ(Folder().Names(), QStringList{QStringLiteral("Timer")});
+}
+
+// The boxes the page opens, what each starts from, and a cancelled or declined one changing
+// nothing.
+TEST_F(FieldsPageTest, TheNameIsAskedAndADeleteConfirmed) {
+  Harness.Platform.TextAnswer.reset();
+  Table().OnNew();
+  EXPECT_EQ(Harness.Platform.TextBoxes,
+            std::vector<std::string>{"New Layout: Name of the new layout: []"});
+  EXPECT_EQ(Folder().Names(), QStringList{QStringLiteral("Timer")}) << "cancelled";
+
+  Table().OnChoose(QStringLiteral("Timer"));
+  Harness.Platform.TextBoxes.clear();
+  Table().OnRename();
+  EXPECT_EQ(Harness.Platform.TextBoxes,
+            std::vector<std::string>{"Rename Layout: New name of the layout: [Timer]"});
+  EXPECT_EQ(Table().Active(), QStringLiteral("Timer")) << "cancelled";
+
+  Delete(false);
+  EXPECT_EQ(Harness.Platform.Questions,
+            std::vector<std::string>{"Delete Layout: Delete the layout \"Timer\"?"});
+  EXPECT_EQ(Folder().Names(), QStringList{QStringLiteral("Timer")}) << "declined";
+  EXPECT_EQ(Table().Active(), QStringLiteral("Timer"));
+  EXPECT_TRUE(Harness.Platform.Warnings.empty());
+}
+
+// Only a field within the width takes a typed value: not a gap, not a field above the width.
+TEST_F(FieldsPageTest, OnlyFieldsWithinTheWidthTakeAValue) {
+  Harness.SelectWidth(32);
+  Table().OnChoose(QStringLiteral("Timer"));
+  std::vector<std::string> taking;
+  for (int row = -1; row <= static_cast<int>(Table().Rows().size()); ++row)
+    taking.push_back(Table().TakesValue(row) ? "takes" : "-");
+  EXPECT_EQ(RowTexts().size(), 7u);
+  EXPECT_EQ(taking,
+            (std::vector<std::string>{"-", "-", "-", "takes", "-", "takes", "-", "takes", "-"}))
+      << "out of range, TOP above the width, a gap, PSC, a gap, MODE, a gap, CEN, out of range";
 }
 
 TEST_F(FieldsPageTest, AnUnreadableLayoutIsReportedAndNoneIsActive) {
@@ -271,14 +367,18 @@ TEST_F(FieldsPageTest, TheFloatFormatsAreBuiltInLayoutsWhoseFieldsAreSetOneByOne
   Harness.SetValue(BitTextOf(0x7FF0000000000000, 64));
   EXPECT_EQ(RowTexts()[1], "EXPONENT 62..52 0x7FF 2047 infinity or NaN");
 
-  // Not stored, so not changed as a stored layout is.
-  Table().OnDelete();
-  Table().OnRename(QStringLiteral("Mine"));
+  // Not stored, so neither deleted nor renamed: the page does not even ask.
+  const std::size_t asked = Harness.Platform.TextBoxes.size();
+  Delete(true);
+  Rename(QStringLiteral("Mine"));
   EXPECT_EQ(Table().Active(), QStringLiteral("IEEE-754 double"));
   EXPECT_FALSE(Folder().Contains(QStringLiteral("Mine")));
-  EXPECT_EQ(Harness.Platform.Warnings.size(), 2u);
-  Table().OnNew(QStringLiteral("IEEE-754 half"));
+  EXPECT_EQ(Harness.Platform.TextBoxes.size(), asked);
+  EXPECT_TRUE(Harness.Platform.Questions.empty());
+  const std::size_t warned = Harness.Platform.Warnings.size();
+  New(QStringLiteral("IEEE-754 half"));
   EXPECT_FALSE(Folder().Contains(QStringLiteral("IEEE-754 half")));
+  EXPECT_EQ(Harness.Platform.Warnings.size(), warned + 1) << "a built-in layout's name is taken";
 }
 
 }  // namespace

@@ -165,16 +165,33 @@ TEST(FormMainInitialState, IsTheFormDescription) {
   EXPECT_FALSE(form.mmOutputDec.AutoCheck);
   EXPECT_EQ(form.PanelSumTitle.Caption(), "");
   EXPECT_EQ(form.StatusPaneMain.Caption(), "");
-  for (TPane* pane : {&form.Btn4Bit, &form.Btn8Bit, &form.Btn16Bit, &form.Btn32Bit, &form.Btn64Bit})
-    EXPECT_EQ(pane->Tag, std::stoi(pane->Caption()));
-  for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,
-                          &form.mm32BitWidth, &form.mm64BitWidth})
-    EXPECT_EQ(item->Tag, std::stoi(item->Caption()));
-  EXPECT_EQ(form.mmSignedNumber.Tag, 0);
   EXPECT_EQ(form.MemoOut.LineCount(), 1);
   EXPECT_EQ(form.MemoOut.Font(), (TFont{"Courier New", 8}));
   EXPECT_EQ(form.MemoNotes.Font(), (TFont{"Tahoma", 8}));
   EXPECT_EQ(form.MemoOut.Font().Color, clWindowText);
+}
+
+// Each width pane and width item shows the width it selects, and the sign items keep it.
+TEST(FormMainMenus, EveryWidthControlSelectsTheWidthItsCaptionNames) {
+  THarness harness;
+  TFormMain& form = harness.Form;
+  const auto widthShown = [&] {
+    return static_cast<int>(harness.App.Values->GetBitString().size());
+  };
+  for (TPane* pane :
+       {&form.Btn64Bit, &form.Btn4Bit, &form.Btn32Bit, &form.Btn8Bit, &form.Btn16Bit}) {
+    pane->Click();
+    EXPECT_EQ(widthShown(), std::stoi(pane->Caption())) << pane->Name();
+  }
+  for (TMenuItem* item : {&form.mm4BitWidth, &form.mm64BitWidth, &form.mm16BitWidth,
+                          &form.mm8BitWidth, &form.mm32BitWidth}) {
+    item->Click();
+    EXPECT_EQ(widthShown(), std::stoi(item->Caption())) << item->Name();
+    EXPECT_EQ(harness.App.Values->WidthFromItems(), widthShown()) << item->Name();
+    form.mmSignedNumber.Click();
+    form.mmUnSignedNumber.Click();
+    EXPECT_EQ(widthShown(), std::stoi(item->Caption())) << "sign items after " << item->Name();
+  }
 }
 
 TEST(FormMainMenus, AutoCheckItemsFlipBeforeTheirClick) {

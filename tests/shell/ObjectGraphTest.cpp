@@ -2,23 +2,24 @@
 
 #include "Harness.h"
 
-TEST(ObjectGraph, IsCreatedInOrderAndTornDownPersistenceFirst) {
-  THarness harness(false);
-  std::vector<std::string> trace;
-  harness.App.Trace = [&](const std::string& event) { trace.push_back(event); };
+// The settings are read into controllers that all exist, and written at the close while they
+// all still do: the next start on the same folder shows what the last one closed with.
+TEST(ObjectGraph, TheSettingsAreReadIntoTheControllersAndWrittenBeforeTheyGo) {
+  THarness first;
+  first.SelectWidth(16);
+  first.SelectSigned(true);
+  first.SelectOutput('H');
+  first.SetValue("1000000000000101");
+  EXPECT_TRUE(first.Form.FormCloseQuery());
+  EXPECT_FALSE(first.App.Created());
 
-  harness.Form.FormCreate();
-  EXPECT_EQ(trace, (std::vector<std::string>{
-                       "create TDataPath", "create TActions", "create TBitDigits",
-                       "create THexDigits", "create TOctDigits", "create TDecDigits",
-                       "create TValues", "create TMemoOutput", "create TPersistence"}));
-
-  trace.clear();
-  EXPECT_TRUE(harness.Form.FormCloseQuery());
-  EXPECT_EQ(trace, (std::vector<std::string>{
-                       "destroy TPersistence", "destroy TActions", "destroy TDataPath",
-                       "destroy TBitDigits", "destroy THexDigits", "destroy TOctDigits",
-                       "destroy TDecDigits", "destroy TValues", "destroy TMemoOutput"}));
+  THarness next(first.Folder.path(), true);
+  EXPECT_EQ(next.Bits(), "1000000000000101");
+  EXPECT_EQ(next.HexText(), "8005");
+  EXPECT_EQ(next.Form.EditDec.Text(), "-32763");
+  EXPECT_TRUE(next.Form.mm16BitWidth.Checked());
+  EXPECT_TRUE(next.Form.mmSignedNumber.Checked());
+  EXPECT_TRUE(next.Form.mmOutputHex.Checked());
 }
 
 TEST(ObjectGraph, ControllersStartWithTheirDocumentedFields) {

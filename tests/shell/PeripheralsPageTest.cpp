@@ -175,7 +175,9 @@ TEST_F(PeripheralsPageTest, AStoredLayoutChosenAfterADeviceRegisterTakesItsPlace
             TFloatLayouts::Names() + QStringList{QStringLiteral("PWM0.CH[1].CTRL")});
   Form.TableFields.OnChoose(QStringLiteral("PWM0.CH[1].CTRL"));
   EXPECT_TRUE(Harness.Platform.Warnings.empty()) << "choosing it again keeps it";
-  Form.TableFields.OnRename(QStringLiteral("Other"));
+  Harness.Platform.TextAnswer = QStringLiteral("Other");
+  Form.TableFields.OnRename();
+  Harness.Platform.Confirms = true;
   Form.TableFields.OnDelete();
   EXPECT_EQ(Form.TableFields.Active(), QStringLiteral("PWM0.CH[1].CTRL"));
   Form.TableFields.OnChoose(QString());
@@ -247,19 +249,18 @@ TEST_F(PeripheralsPageTest, ARawDumpFileAsksForTheAddressOfItsFirstByte) {
 
   Tree().OnChoose(RowOf("GPIOB.ODR"));
   Form.mmDecodeMemoryDump.Click();
-  EXPECT_EQ(Harness.Platform.AskedTexts,
+  EXPECT_EQ(Harness.Platform.TextBoxes,
             std::vector<std::string>{
-                "Decode Memory Dump | Address of the dump's first byte: | 0x40020400"})
+                "Decode Memory Dump: Address of the dump's first byte: [0x40020400]"})
       << "the chosen register's peripheral is offered";
   EXPECT_FALSE(Tree().HasDump()) << "cancelled";
 
-  Harness.Platform.AskTextConfirms = true;
-  Harness.Platform.AskTextAnswer = "gpio";
+  Harness.Platform.TextAnswer = QStringLiteral("gpio");
   Form.mmDecodeMemoryDump.Click();
   ASSERT_EQ(Harness.Platform.Warnings.size(), 1u);
   EXPECT_EQ(Harness.Platform.Warnings[0], "\"gpio\" is not an address.");
 
-  Harness.Platform.AskTextAnswer = "0x4002_0000";
+  Harness.Platform.TextAnswer = QStringLiteral("0x4002_0000");
   Form.mmDecodeMemoryDump.Click();
   EXPECT_EQ(Tree().DumpCaption(), "binary dump, 8 bytes: 1 register in it");
   EXPECT_EQ(ValueOf("GPIOA.MODER"), "0xA8000001 differs");

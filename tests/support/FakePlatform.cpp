@@ -34,15 +34,16 @@ bool TFakePlatform::FireTimer(const std::string& name) {
   return true;
 }
 
-bool TFakePlatform::AskText(const std::string& title, const std::string& label, std::string& text) {
-  AskedTexts.push_back(title + " | " + label + " | " + text);
-  if (AskTextConfirms) text = AskTextAnswer;
-  return AskTextConfirms;
-}
-
 QStringList TFakePlatform::ApplicationDataFolders() {
   QStringList folders;
   for (const QString& folder : {DataFolder, FallbackDataFolder})
     if (!folder.isEmpty()) folders << folder;
   return folders;
+}
+
+bool TFakePlatform::AskText(const std::string& title, const std::string& prompt, QString& text) {
+  TextBoxes.push_back(title + ": " + prompt + " [" + text.toStdString() + "]");
+  if (!TextAnswer) return false;
+  text = *TextAnswer;
+  return true;
 }

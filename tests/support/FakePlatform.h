@@ -3,13 +3,15 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "shell/NullPlatform.h"
 
-// A platform that records what the model asked of it and answers from fields a test sets.
-class TFakePlatform : public TPlatform {
+// A platform that records what the model asked of it and answers from fields a test sets;
+// what no test asks about does nothing, as on the null platform.
+class TFakePlatform : public TNullPlatform {
  public:
   void SetClipboardText(const std::string& text) override {
     Clipboard = text;
@@ -42,12 +44,12 @@ class TFakePlatform : public TPlatform {
   QString ExecutableFolder() override { return ProgramFolder; }
   QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
   QString AskSaveFileName(const std::string&, const std::string&) override { return SaveFileName; }
-  bool AskText(const std::string& title, const std::string& label, std::string& text) override;
-  bool ShowProgress(const std::string&, int percent) override {
-    Progress.push_back(percent);
-    return true;
-  }
   void EndProgress() override { Calls.push_back("EndProgress"); }
+  bool AskText(const std::string& title, const std::string& prompt, QString& text) override;
+  bool Confirm(const std::string& title, const std::string& question) override {
+    Questions.push_back(title + ": " + question);
+    return Confirms;
+  }
 
   // Answers.
   bool ShiftDown = false;
@@ -63,10 +65,9 @@ class TFakePlatform : public TPlatform {
   QString OpenFileName;
   // The file the save dialog answers with; none when empty.
   QString SaveFileName;
-  bool AskTextConfirms = false;
-  std::string AskTextAnswer;
-  std::vector<std::string> AskedTexts;
-  std::vector<int> Progress;
+  // What a text box is answered with; none cancels it.
+  std::optional<QString> TextAnswer;
+  bool Confirms = false;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;
@@ -77,6 +78,10 @@ class TFakePlatform : public TPlatform {
   std::map<std::string, std::pair<int, std::function<void()>>> Timers;
   std::vector<std::string> Warnings;
   std::vector<std::string> HelpTopics;
+  // "Title: prompt [the text it started from]" for each text box; "Title: question" for each
+  // question.
+  std::vector<std::string> TextBoxes;
+  std::vector<std::string> Questions;
   int AboutShown = 0;
   int Minimized = 0;
   int CloseRequests = 0;

@@ -22,20 +22,21 @@ void THarness::ZeroAllBitCells() {
 void THarness::SelectWidth(int width) {
   for (TMenuItem* item : {&Form.mm4BitWidth, &Form.mm8BitWidth, &Form.mm16BitWidth,
                           &Form.mm32BitWidth, &Form.mm64BitWidth})
-    item->SetChecked(item->Tag == width);
-  App.BitDigits->SetWidth(width);
+    if (item->Tag == width) item->Click();
 }
 
 void THarness::SelectSigned(bool isSigned) {
-  Form.mmSignedNumber.SetChecked(isSigned);
-  Form.mmUnSignedNumber.SetChecked(!isSigned);
-  App.Values->SetBitString(App.Values->GetBitString());
+  (isSigned ? Form.mmSignedNumber : Form.mmUnSignedNumber).Click();
 }
 
 void THarness::SelectOutput(char base) {
-  Form.mmOutputDec.SetChecked(base == 'D');
-  Form.mmOutputHex.SetChecked(base == 'H');
-  Form.mmOutputOct.SetChecked(base == 'O');
+  if (base == 0) {
+    // No command leaves every base unchosen; only settings saved so can.
+    for (TMenuItem* item : {&Form.mmOutputDec, &Form.mmOutputHex, &Form.mmOutputOct})
+      item->SetChecked(false);
+  } else {
+    (base == 'D' ? Form.mmOutputDec : base == 'H' ? Form.mmOutputHex : Form.mmOutputOct).Click();
+  }
   App.MemoOutput->Rebuild();
 }
 

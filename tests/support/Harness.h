@@ -29,10 +29,11 @@ class THarness {
   // Sets all 64 bit cells to 0, the hidden ones too, without writing the other views: a test
   // that then selects a width starts from the value 0.
   void ZeroAllBitCells();
-  // Checks the width item and applies the width, as the width command does.
+  // Pick the width and the sign mode through their menu commands.
   void SelectWidth(int width);
   void SelectSigned(bool isSigned);
-  // Checks one output item (or none for 0) and rebuilds the log: 'D', 'H', 'O'.
+  // Picks the output's base through its command, 'D', 'H' or 'O' (0 unchecks all three, as
+  // only saved settings can), and rebuilds the log for the value set since.
   void SelectOutput(char base);
 
   // A press and release on the same cell.

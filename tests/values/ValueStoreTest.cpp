@@ -2,9 +2,13 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Harness.h"
 #include "number/Conversion.h"
+#include "values/ValueChanged.h"
 
 namespace {
 
@@ -332,4 +336,49 @@ TEST_F(ValueStore, TheUsersNextEditAfterASetterIsHandled) {
   EXPECT_FALSE(entry.IgnoreNextChange);
   Form.EditDec.SetText("6");
   EXPECT_EQ(Values.GetBitString(), "0000000000000110");
+}
+
+// Every setter announces its value once, after the views show it, to every subscriber;
+// one that has unsubscribed hears nothing more.
+TEST_F(ValueStore, EachValueSetIsAnnouncedOnceWithTheViewsWritten) {
+  Harness.SelectWidth(8);
+  std::vector<std::string> heard;
+  const int subscription = Values.ValueChanged.Subscribe(
+      [&] { heard.push_back(Values.GetBitString() + " " + Form.PanelDecValue.Caption()); });
+  const struct {
+    const char* Name;
+    std::function<void()> Set;
+    std::string Heard;
+  } setters[] = {
+      {"bits", [&] { Values.SetBitString("00000011"); }, "00000011 3"},
+      {"whole value", [&] { Values.SetWholeValue("00000100"); }, "00000100 4"},
+      {"decimal typed", [&] { Form.EditDec.SetText("5"); }, "00000101 5"},
+      {"octal", [&] { Values.SetFromOctal("006"); }, "00000110 6"},
+      {"hex", [&] { Values.SetFromHex("07"); }, "00000111 7"},
+      {"all bits", [&] { Values.SetAllBits(std::string(60, '0') + "1000"); }, "00001000 8"},
+  };
+  for (const auto& setter : setters) {
+    heard.clear();
+    setter.Set();
+    EXPECT_EQ(heard, std::vector<std::string>{setter.Heard}) << setter.Name;
+  }
+
+  Values.ValueChanged.Unsubscribe(subscription);
+  heard.clear();
+  Values.SetBitString("00000001");
+  EXPECT_TRUE(heard.empty());
+}
+
+// A subscriber that joins while a change is announced hears the next change, not this one.
+TEST(ValueChanged, ASubscriberAddedWhileToldHearsFromTheNextChange) {
+  TValueChanged changed;
+  std::vector<std::string> heard;
+  changed.Subscribe([&] {
+    heard.push_back("first");
+    if (heard.size() == 1) changed.Subscribe([&] { heard.push_back("second"); });
+  });
+  changed.Announce();
+  EXPECT_EQ(heard, std::vector<std::string>{"first"});
+  changed.Announce();
+  EXPECT_EQ(heard, (std::vector<std::string>{"first", "first", "second"}));
 }

@@ -30,6 +30,7 @@ class TFormMain {
   static constexpr int ReadingsPage = 2;
   // The index of the fields page, after the readings.
   static constexpr int FieldsPage = 3;
+  static constexpr int PageCount = 4;
 
   explicit TFormMain(TPlatform& platform);
   TFormMain(const TFormMain&) = delete;

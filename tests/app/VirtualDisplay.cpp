@@ -8,7 +8,7 @@ namespace {
 constexpr int WaitMilliseconds = 30000;
 }  // namespace
 
-TVirtualDisplay::TVirtualDisplay() {
+TVirtualDisplay::TVirtualDisplay(const QString& screen) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     return;
@@ -16,8 +16,7 @@ TVirtualDisplay::TVirtualDisplay() {
   // that test programs running side by side never share one.
   Server_.start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
+                 QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!Server_.waitForStarted(WaitMilliseconds)) return;
   QByteArray number;
   QElapsedTimer waited;

@@ -85,11 +85,11 @@ bool TCellKeyboard::IsTabStop(const TMaStaticText& cell) const {
   return FirstEnabled(PanelCells(panel)) == &cell;
 }
 
-void TCellKeyboard::FocusIn(TMaStaticText& cell) {
+void TCellKeyboard::FocusIn(TMaStaticText& cell, bool byPointer) {
   const TPanelKind panel = PanelOf(cell);
   if (panel != TPanelKind::None) LastFocused_.at(static_cast<size_t>(panel)) = &cell;
   Form_.FocusControl(cell);
-  Hover.FocusEntered(cell);
+  Hover.FocusEntered(cell, byPointer);
 }
 
 void TCellKeyboard::FocusOut(TMaStaticText& cell) { Hover.FocusLeft(cell); }

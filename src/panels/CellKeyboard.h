@@ -33,7 +33,8 @@ class TCellKeyboard {
   // enabled, else the panel's first enabled cell.
   bool IsTabStop(const TMaStaticText& cell) const;
 
-  void FocusIn(TMaStaticText& cell);
+  // byPointer: the focus came with a click (see TCellHover::FocusEntered).
+  void FocusIn(TMaStaticText& cell, bool byPointer = false);
   void FocusOut(TMaStaticText& cell);
   // Space or Enter: the click on a bit cell; on a hexadecimal or octal cell a step up, or down
   // when asked (Shift held with the key).

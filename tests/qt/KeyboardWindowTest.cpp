@@ -156,4 +156,36 @@ TEST_F(KeyboardWindowTest, StepsRefusesAndOpensTheMenu) {
   EXPECT_EQ(Shown("PanelOctValue"), "6");
 }
 
+// A click gives a cell of any panel the keyboard focus, so that typing can start with it.
+TEST_F(KeyboardWindowTest, AClickGivesTheCellTheFocus) {
+  for (const char* name : {"Hex1", "Oct2", "Bit4", "Oct0", "hex3"}) {
+    Click(name);
+    EXPECT_EQ(Focused(), name);
+  }
+  Click("Hex1");
+  Type("7");
+  EXPECT_EQ(Shown("Hex1"), "7");
+  EXPECT_EQ(Focused(), "Hex0");
+}
+
+// The pointer crossing the panels while the user types into the decimal box takes neither
+// the focus nor a key, even from an emptied box.
+TEST_F(KeyboardWindowTest, ThePointerOverTheCellsLosesNoTypedKey) {
+  TabTo("EditDec");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("12");
+  for (const char* name : {"Hex1", "Bit3", "Oct2", "PanelDecTitle"}) MoveTo(name);
+  Type("3");
+  EXPECT_EQ(Focused(), "EditDec");
+  EXPECT_EQ(Shown("EditDec"), "123");
+
+  for (int press = 0; press < 3; ++press) Key(Qt::Key_Backspace);
+  MoveTo("Hex0");
+  Type("5");
+  MoveTo("Oct1");
+  Type("4");
+  EXPECT_EQ(Focused(), "EditDec");
+  EXPECT_EQ(Shown("EditDec"), "54");
+}
+
 }  // namespace

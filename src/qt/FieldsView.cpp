@@ -63,6 +63,9 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   Grid_->verticalHeader()->setDefaultSectionSize(Grid_->fontMetrics().height() + 4);
   Grid_->horizontalHeader()->setStretchLastSection(true);
   Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab and Shift+Tab leave the table, as in every other table of the desktop; the arrows
+  // move within it.
+  Grid_->setTabKeyNavigation(false);
   Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(Grid_, &QTableWidget::cellChanged, this, &TFieldsView::ValueTyped);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,31 @@ TEST_F(PasteAndOperationsTest, ARefusedPasteTurnsRedSaysWhyAndThenShowsTheRangeA
     EXPECT_EQ(Form.StatusPaneMain.Caption(), range);
   }
   EXPECT_FALSE(Form.mmUndo.Enabled()) << "a refused paste is no step";
+}
+
+// Whatever takes a value after a refusal ends the refusal's red and reason at once, instead
+// of leaving them for the seconds the reason would have stayed.
+TEST_F(PasteAndOperationsTest, ANewValueReplacesARefusalAtOnce) {
+  const std::string range = Form.StatusPaneMain.Caption();
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    // What the pane says instead: the range text, or the note the paste made.
+    std::string Caption;
+  } cases[] = {
+      {"a good paste", [this] { Paste("0x12"); }, range},
+      {"a paste with a note", [this] { Paste("100"); },
+       "  100 read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base"},
+      {"an operation", [this] { Form.mmIncrement.Click(); }, range},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Paste("0x1FF");
+    ASSERT_EQ(Form.StatusPaneMain.FillColor(), clRed);
+    c.Act();
+    EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
+    EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Caption);
+  }
 }
 
 // A pasted value is the whole number: widening afterwards shows the same number, whatever the

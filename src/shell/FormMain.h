@@ -68,6 +68,8 @@ class TFormMain {
   std::function<void()> OnFocusRequest;
 
   bool SettingsLoaded = false;
+  // The digit cell in the hover state (under the pointer, or holding the keyboard focus).
+  TMaStaticText* HoveredCell = nullptr;
   // The application's help file, set at start-up.
   QString HelpFile;
   int Top = 187;

@@ -158,3 +158,19 @@ TCellKeyboard::TDigitKey TCellKeyboard::TypeDigit(TMaStaticText& cell, char key)
 void TCellKeyboard::StepBack(TMaStaticText& cell) {
   if (TMaStaticText* previous = NextEnabled(cell, false)) Form_.FocusControl(*previous);
 }
+
+void TCellKeyboard::Copy(const TMaStaticText& cell) {
+  switch (PanelOf(cell)) {
+    case TPanelKind::Bits:
+      Form_.mmCopyBinary.Click();
+      break;
+    case TPanelKind::Hexadecimal:
+      Form_.mmCopyHexadecimal.Click();
+      break;
+    case TPanelKind::Octal:
+      Form_.mmCopyOctal.Click();
+      break;
+    case TPanelKind::None:
+      break;
+  }
+}

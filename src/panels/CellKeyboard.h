@@ -45,6 +45,8 @@ class TCellKeyboard {
   TDigitKey TypeDigit(TMaStaticText& cell, char key);
   // Backspace: the focus moves to the next higher enabled cell of the panel; nothing changes.
   void StepBack(TMaStaticText& cell);
+  // Ctrl+C: copies the cell's panel in its base, as the Copy command of that base does.
+  void Copy(const TMaStaticText& cell);
 
   TCellHover Hover;
 

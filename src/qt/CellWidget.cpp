@@ -290,6 +290,10 @@ void TCellWidget::keyPressEvent(QKeyEvent* event) {
     OpenMenu(mapToGlobal(QPoint(0, height())), true);
     return;
   }
+  if (event->matches(QKeySequence::Copy)) {
+    RunHandler([this] { Keyboard_.Copy(Cell_); });
+    return;
+  }
   // Keys with Ctrl or Alt belong to the menus.
   if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
     QWidget::keyPressEvent(event);

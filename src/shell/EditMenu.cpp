@@ -56,6 +56,11 @@ void TEditMenu::CopyOctal(TComponent&) {
   CopyDigits(EnabledCaptions(*App.OctDigits, TFormMain::OctCount), 8);
 }
 
+void TEditMenu::CopyCLiteral(TComponent&) {
+  const std::string digits = EnabledCaptions(*App.HexDigits, TFormMain::HexCount);
+  CopyNumber("0x" + digits, 16, digits);
+}
+
 void TEditMenu::CopyDecimal(TComponent&) {
   TEditBox& edit = App.FormMain->EditDec;
   edit.SelectAll();

@@ -24,6 +24,9 @@ class TEditMenu : public TFileMenu {
   void CopyOctal(TComponent& sender);
   // Copies the decimal box's text through a selection that stays in the box afterwards.
   void CopyDecimal(TComponent& sender);
+  // "0x" and every hexadecimal digit of the width: the one form that C, debuggers and Paste
+  // Value all read as the same bit pattern.
+  void CopyCLiteral(TComponent& sender);
 
   // Sets the value from the clipboard's text when it is a number in a notation that fits the
   // width and range. Anything else leaves the value as it is, flashes the status pane as an

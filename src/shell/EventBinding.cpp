@@ -163,6 +163,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyHexadecimal, &TActions::CopyHexadecimal},
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
+      {form.mmCopyCLiteral, &TActions::CopyCLiteral},
       {form.mmPasteValue, &TActions::PasteValue},
       {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},
@@ -204,10 +205,9 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
     };
   };
   const TMenuItem* const keepHover[] = {
-      &form.mmExit,          &form.mmCopyBinary,  &form.mmCopyHexadecimal,
-      &form.mmCopyOctal,     &form.mmCopyDecimal, &form.mmCalculate,
-      &form.mmAlwaysOnTop,   &form.mmNotesFont,   &form.mmOutputFont,
-      &form.mmWordWrapNotes, &form.mmAbout};
+      &form.mmExit,        &form.mmCopyBinary,   &form.mmCopyHexadecimal, &form.mmCopyOctal,
+      &form.mmCopyDecimal, &form.mmCopyCLiteral, &form.mmCalculate,       &form.mmAlwaysOnTop,
+      &form.mmNotesFont,   &form.mmOutputFont,   &form.mmWordWrapNotes,   &form.mmAbout};
   for (const TItemCommand& command : commands) {
     TMenuItem::TEvent handler = Command(actions, command.Handler);
     const bool keeps =

@@ -182,6 +182,7 @@ class TFormMain {
   TMenuItem& mmCopyHexadecimal = MakeItem("mmCopyHexadecimal", "Hexadecimal");
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
+  TMenuItem& mmCopyCLiteral = MakeItem("mmCopyCLiteral", "As C Literal");
   TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");
   TMenuItem& mmCalculate = MakeItem("mmCalculate", "Calculate\u2026");

@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <utility>
@@ -186,6 +188,38 @@ TEST_F(KeyboardWindowTest, ThePointerOverTheCellsLosesNoTypedKey) {
   Type("4");
   EXPECT_EQ(Focused(), "EditDec");
   EXPECT_EQ(Shown("EditDec"), "54");
+}
+
+// Ctrl+C on a focused panel copies it as Copy > that base does, Ctrl+Shift+C copies the C
+// literal from anywhere; each copy pastes back as the same number.
+TEST_F(KeyboardWindowTest, CopyShortcutsCopyTheFocusedPanelAndPasteBack) {
+  SetBits("0000000010100101");
+  const struct {
+    const char* Focus;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Copied;
+  } cases[] = {
+      {"Bit15", Qt::ControlModifier, "0000000010100101"},
+      {"hex3", Qt::ControlModifier, "00A5"},
+      {"Oct5", Qt::ControlModifier, "000245"},
+      {"PanelDec", Qt::ControlModifier, "165"},
+      {"Bit15", Qt::ControlModifier | Qt::ShiftModifier, "0x00A5"},
+      {"EditDec", Qt::ControlModifier | Qt::ShiftModifier, "0x00A5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Focus) + " " + c.Copied);
+    QGuiApplication::clipboard()->clear();
+    if (std::string(c.Focus) == "PanelDec")
+      Form().FocusControl(Form().PanelDec);
+    else
+      TabTo(c.Focus);
+    ASSERT_EQ(Focused(), c.Focus);
+    Key(Qt::Key_C, c.Modifiers);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.Copied);
+    Form().mmClearAllBits.Click();
+    Form().mmPasteValue.Click();
+    EXPECT_EQ(Shown("EditDec"), "165");
+  }
 }
 
 }  // namespace

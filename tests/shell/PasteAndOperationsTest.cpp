@@ -117,7 +117,8 @@ TEST_F(PasteAndOperationsTest, APastedValueFillsAllSixtyFourBits) {
 // Each copy puts its base beside its text, and a paste reads it back in that base, whatever
 // the text alone would be taken for.
 TEST_F(PasteAndOperationsTest, EveryCopyPastesBack) {
-  const char* copies[] = {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal"};
+  const char* copies[] = {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal",
+                          "mmCopyCLiteral"};
   for (const bool isSigned : {false, true}) {
     for (const int width : {4, 8, 16, 32, 64}) {
       Harness.SelectWidth(64);
@@ -135,6 +136,34 @@ TEST_F(PasteAndOperationsTest, EveryCopyPastesBack) {
         EXPECT_EQ(Harness.Platform.Clipboard, copied) << "the plain text is as copied";
       }
     }
+  }
+}
+
+// The C literal carries every hexadecimal digit of the width, leading zeros too, so that it
+// reads back as the same pattern as plain text from elsewhere, in either sign mode.
+TEST_F(PasteAndOperationsTest, TheCLiteralHoldsEveryDigitOfTheWidth) {
+  const struct {
+    int Width;
+    bool Signed;
+    const char* Value;
+    const char* Literal;
+  } cases[] = {
+      {4, false, "0x7", "0x7"},
+      {8, true, "-91", "0xA5"},
+      {16, false, "0x2A", "0x002A"},
+      {64, true, "-2", "0xFFFFFFFFFFFFFFFE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Literal);
+    Harness.SelectWidth(c.Width);
+    Harness.SelectSigned(c.Signed);
+    Paste(c.Value);
+    const std::string value = Form.EditDec.Text();
+    Form.mmCopyCLiteral.Click();
+    EXPECT_EQ(Harness.Platform.Clipboard, c.Literal);
+    Form.mmClearAllBits.Click();
+    Paste(c.Literal);
+    EXPECT_EQ(Form.EditDec.Text(), value) << "read back as plain text";
   }
 }
 

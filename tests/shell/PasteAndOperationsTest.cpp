@@ -42,7 +42,7 @@ TEST_F(PasteAndOperationsTest, ARefusedPasteTurnsRedSaysWhyAndThenShowsTheRangeA
   } cases[] = {
       {"0x1FF", "  0x1FF needs 9 bits; the width is 8"},
       {"256", "  256 is outside the range 0 to 255"},
-      {"-1", "  -1 is outside the range 0 to 255"},
+      {"-256", "  -256 does not wrap to 8 bits: its magnitude is above 255"},
       {"twelve", "  \"twelve\" is not a number"},
       {"", "  The clipboard holds no number"},
   };
@@ -86,6 +86,22 @@ TEST_F(PasteAndOperationsTest, ANewValueReplacesARefusalAtOnce) {
     EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
     EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Caption);
   }
+}
+
+// Paste and Calculate follow one rule, C's: unsigned, a negative value wraps to the width, and
+// the status pane says so, without red.
+TEST_F(PasteAndOperationsTest, ANegativePasteWrapsAsTheCalculationDoes) {
+  Harness.SelectWidth(32);
+  Paste("-1");
+  EXPECT_EQ(Form.EditDec.Text(), "4294967295");
+  EXPECT_EQ(Form.StatusPaneMain.Caption(), "  -1 wraps to 4294967295 at 32 bits unsigned");
+  EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
+  const std::string pasted = Harness.Bits();
+  Form.mmClearAllBits.Click();
+  Form.mmCalculate.Click();
+  Form.EditCalculate.SetText("-1");
+  Form.BarCalculate.OnApply(Form.BarCalculate);
+  EXPECT_EQ(Harness.Bits(), pasted);
 }
 
 // A pasted value is the whole number: widening afterwards shows the same number, whatever the

@@ -1,6 +1,7 @@
 #include "qt/FieldsView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -15,13 +16,17 @@
 #include <algorithm>
 
 #include "qt/HandlerGuard.h"
+#include "qt/QtColors.h"
 #include "shell/FieldTable.h"
 
 namespace {
 
 enum TColumn { NameColumn, BitsColumn, HexColumn, DecimalColumn, MeaningColumn, DescriptionColumn };
 constexpr int ColumnCount = 6;
-constexpr int GapShade = 0xF0;
+// How far a gap row's ground moves from the table's ground towards its text.
+constexpr double GapShade = 0.06;
+// How far a problem line's ground moves towards red.
+constexpr double ProblemShade = 0.15;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -47,7 +52,6 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   column->addWidget(BuildChooser());
   Problems_ = new QLabel(this);
   Problems_->setObjectName(QStringLiteral("FieldProblems"));
-  Problems_->setStyleSheet(QStringLiteral("color: #B00000"));
   Problems_->setWordWrap(true);
   Problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(Problems_);
@@ -197,6 +201,7 @@ void TFieldsView::ShowProblems() {
     lines += tr("Line %1: %2").arg(problems[i].Line).arg(FromUtf8(problems[i].Reason));
   if (problems.size() > MostShown)
     lines += tr("and %n more", nullptr, static_cast<int>(problems.size() - MostShown));
+  ShowRoleColour(*Problems_, QPalette::WindowText, ProblemTextColour());
   Problems_->setText(lines.join(QLatin1Char('\n')));
   Problems_->setVisible(!lines.isEmpty());
   if (Editing_) MarkProblemLines();
@@ -210,7 +215,8 @@ void TFieldsView::MarkProblemLines() {
     if (!block.isValid()) continue;
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(block);
-    mark.format.setBackground(QColor(0xFF, 0xD8, 0xD8));
+    mark.format.setBackground(
+        Mixed(Editor_->palette().color(QPalette::Base), QColor(Qt::red), ProblemShade));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks.append(mark);
   }
@@ -245,6 +251,11 @@ void TFieldsView::ShowRows() {
     return;
   }
   ShownRows_ = rows;
+  const QColor ground = Grid_->palette().color(QPalette::Base);
+  const QColor text = Grid_->palette().color(QPalette::Text);
+  const QColor gapGround = Mixed(ground, text, GapShade);
+  const QColor gapText = MutedTextColour(text, gapGround);
+  const QColor cutText = MutedTextColour(text, ground);
   Grid_->setUpdatesEnabled(false);
   Grid_->clearContents();
   Grid_->setRowCount(static_cast<int>(rows.size()));
@@ -262,8 +273,12 @@ void TFieldsView::ShowRows() {
       const bool editable = !gap && !row.AboveWidth && (c == DecimalColumn || c == MeaningColumn);
       item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
-      if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
+      if (gap) {
+        item->setForeground(gapText);
+        item->setBackground(gapGround);
+      } else if (row.AboveWidth) {
+        item->setForeground(cutText);
+      }
       if (c == HexColumn || c == DecimalColumn)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       if (c == NameColumn && row.AboveWidth) item->setToolTip(tr("Above the current width"));
@@ -272,6 +287,14 @@ void TFieldsView::ShowRows() {
   }
   Grid_->resizeColumnsToContents();
   Grid_->setUpdatesEnabled(true);
+}
+
+// The rows and marks take their colours from the palette when they are laid out.
+void TFieldsView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  ShownRows_.clear();
+  Refresh();
 }
 
 // The decimal and value cells take a number in any notation or one of the field's names.

@@ -34,12 +34,13 @@ class TExpression {
   // (remainder 0). >> is arithmetic when signed. && and || do not compute their right side
   // when the left decides, as in C, so "x && 100 / x" is no reason at x = 0.
   //
-  // Functions: rol(a,n), ror(a,n), bit(n), mask(hi,lo), field(a,hi,lo), popcount(a), clz(a),
-  // ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a).
+  // Functions: rol(a,n), ror(a,n) (a negative n turns the other way), bit(n), mask(hi,lo),
+  // field(a,hi,lo), popcount(a), clz(a), ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a).
   //
-  // Reasons: a division or remainder by zero, a shift count below 0 or not below the width, a
-  // bit number outside the width, anything that is not such an expression, and nesting deeper
-  // than a person writes. Computing takes time in proportion to the text's length.
+  // Reasons: a division or remainder by zero, a shift count that is negative (named as it was
+  // written, or as it reads signed) or not below the width, a bit number outside the width, a
+  // fraction ("3.14 is not an integer"), anything that is not such an expression, and nesting
+  // deeper than a person writes. Computing takes time in proportion to the text's length.
   static TExpressionResult Evaluate(const std::string& text, std::uint64_t x, int width,
                                     bool isSigned);
 };

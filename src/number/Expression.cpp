@@ -81,7 +81,9 @@ enum class TFunction {
   ReverseBits,
   Minimum,
   Maximum,
-  Absolute
+  Absolute,
+  SignExtend,
+  ZeroExtend
 };
 
 struct TFunctionName {
@@ -90,12 +92,15 @@ struct TFunctionName {
   int ArgumentCount;
 };
 
-constexpr std::array<TFunctionName, 13> Functions = {{
+constexpr std::array<TFunctionName, 16> Functions = {{
     {"rol", TFunction::RotateLeft, 2},
     {"ror", TFunction::RotateRight, 2},
     {"bit", TFunction::Bit, 1},
     {"mask", TFunction::Mask, 2},
     {"field", TFunction::Field, 3},
+    {"bits", TFunction::Field, 3},
+    {"sext", TFunction::SignExtend, 2},
+    {"zext", TFunction::ZeroExtend, 2},
     {"popcount", TFunction::PopulationCount, 1},
     {"clz", TFunction::LeadingZeros, 1},
     {"ctz", TFunction::TrailingZeros, 1},
@@ -275,7 +280,7 @@ class TEvaluation {
     const TNesting nesting(*this);
     SkipSpaces();
     const char op = Current();
-    if (op != '-' && op != '+' && op != '~' && op != '!') return Primary();
+    if (op != '-' && op != '+' && op != '~' && op != '!') return Postfix();
     ++Position_;
     if (op == '-') {
       if (const auto negative = NegativeDecimal()) return *negative;
@@ -305,6 +310,30 @@ class TEvaluation {
     if (read.Fits) return ValueOfBitText(read.Bits);
     Position_ = start;
     return std::nullopt;
+  }
+
+  // A primary with any bit ranges after it, as C's subscripts bind: "x[7:4]" is field(x, 7, 4)
+  // and "x[3]" is bit 3 of x as 0 or 1.
+  std::uint64_t Postfix() {
+    std::uint64_t value = Primary();
+    for (;;) {
+      SkipSpaces();
+      if (Current() != '[') return value;
+      const std::size_t offset = Position_++;
+      const std::size_t highStart = Position_;
+      const std::uint64_t high = Binary(0);
+      const std::string_view highWritten = Written(highStart);
+      std::uint64_t low = high;
+      std::string_view lowWritten = highWritten;
+      SkipSpaces();
+      if (Current() == ':') {
+        const std::size_t lowStart = ++Position_;
+        low = Binary(0);
+        lowWritten = Written(lowStart);
+      }
+      Expect(']');
+      value = FieldOf(value, high, low, highWritten, lowWritten, offset);
+    }
   }
 
   std::string_view Word() {
@@ -444,10 +473,15 @@ class TEvaluation {
         return t.ShiftLeft(1, BitIndex(a, "bit number", offset, written[0]));
       case TFunction::Mask:
         return FieldMask(a, arguments[1], written[0], written[1], offset);
-      case TFunction::Field: {
-        const int low = BitIndex(arguments[2], "bit number", offset, written[2]);
-        return (a >> low) &
-               (FieldMask(arguments[1], arguments[2], written[1], written[2], offset) >> low);
+      case TFunction::Field:
+        return FieldOf(a, arguments[1], arguments[2], written[1], written[2], offset);
+      case TFunction::SignExtend:
+      case TFunction::ZeroExtend: {
+        const int bits = ExtensionWidth(
+            arguments[1], function == TFunction::SignExtend ? "sext" : "zext", written[1], offset);
+        const std::uint64_t low = a & t.LowOnes(bits);
+        const bool extendOnes = function == TFunction::SignExtend && (low >> (bits - 1) & 1);
+        return extendOnes ? low | (t.LowOnes(t.Width()) & ~t.LowOnes(bits)) : low;
       }
       case TFunction::PopulationCount:
         return static_cast<std::uint64_t>(t.PopulationCount(a));
@@ -467,6 +501,27 @@ class TEvaluation {
         return t.Absolute(a);
     }
     return 0;
+  }
+
+  // Bits high down to low of a, moved down to bit 0.
+  std::uint64_t FieldOf(std::uint64_t a, std::uint64_t highValue, std::uint64_t lowValue,
+                        std::string_view highWritten, std::string_view lowWritten,
+                        std::size_t offset) const {
+    const int low = BitIndex(lowValue, "bit number", offset, lowWritten);
+    return (a >> low) & (FieldMask(highValue, lowValue, highWritten, lowWritten, offset) >> low);
+  }
+
+  // The n of sext(a, n) and zext(a, n): how many low bits are kept, from 1 to the width. A
+  // reason at offset, or the width where nothing is computed.
+  int ExtensionWidth(std::uint64_t value, const char* name, std::string_view written,
+                     std::size_t offset) const {
+    const int width = Type_.Width();
+    if (value >= 1 && value <= static_cast<std::uint64_t>(width)) return static_cast<int>(value);
+    const TFixedWidth signedType(width, true);
+    const std::string shown = !written.empty() ? Echo(written) : signedType.Decimal(value);
+    Refused(std::string(name) + " keeps 1 to " + std::to_string(width) + " bits, not " + shown,
+            offset);
+    return width;
   }
 
   // Ones in bits high down to low.

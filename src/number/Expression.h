@@ -35,7 +35,10 @@ class TExpression {
   // when the left decides, as in C, so "x && 100 / x" is no reason at x = 0.
   //
   // Functions: rol(a,n), ror(a,n) (a negative n turns the other way), bit(n), mask(hi,lo),
-  // field(a,hi,lo), popcount(a), clz(a), ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a).
+  // field(a,hi,lo) and its synonym bits(a,hi,lo), sext(a,n) (the low n bits, sign-extended
+  // from bit n-1), zext(a,n) (the low n bits), popcount(a), clz(a), ctz(a), bswap(a), rev(a),
+  // min(a,b), max(a,b), abs(a). A bit range after a primary binds as C's subscript does:
+  // a[hi:lo] is field(a,hi,lo) and a[n] is bit n of a, 0 or 1.
   //
   // Reasons: a division or remainder by zero, a shift count that is negative (named as it was
   // written, or as it reads signed) or not below the width, a bit number outside the width, a

@@ -142,6 +142,37 @@ TEST(ExpressionTest, ArithmeticWrapsAtTheWidthWithoutPromotion) {
   });
 }
 
+// sext and zext keep the low n bits, sext filling the bits above with bit n-1; bits() is
+// field(); a subscript after a primary takes a range of its bits, or one bit.
+TEST(ExpressionTest, ExtensionsAndBitRanges) {
+  ExpectAll({
+      {"sext(0x80, 8)", 32, U, 0, "4294967168"},
+      {"sext(0x80, 8)", 32, S, 0, "-128"},
+      {"sext(0x7F, 8)", 32, S, 0, "127"},
+      {"sext(x, 1)", 8, S, 1, "-1"},
+      {"sext(x, 64)", 64, S, 0x8000000000000000, "-9223372036854775808"},
+      {"sext(0x8, 4)", 4, S, 0, "-8"},
+      {"zext(-1, 4)", 8, S, 0, "15"},
+      {"zext(x, 16)", 16, U, 0xBEEF, "48879"},
+      {"sext(x, 0)", 32, U, 0, "sext keeps 1 to 32 bits, not 0 at column 1"},
+      {"zext(x, 9)", 8, U, 0, "zext keeps 1 to 8 bits, not 9 at column 1"},
+      {"sext(x, -1)", 8, S, 0, "sext keeps 1 to 8 bits, not -1 at column 1"},
+      {"bits(0xABCD, 11, 4)", 16, U, 0, "188"},
+      {"bits(x, 3, 4)", 16, U, 0, "the high bit 3 is below the low bit 4 at column 1"},
+      {"x[7:4]", 16, U, 0xABCD, "12"},
+      {"x[ 15 : 8 ] | x[3]", 16, U, 0xABCD, "171"},
+      {"x[0]", 8, U, 0xFE, "0"},
+      {"-x[3:0]", 8, S, 0x0D, "-13"},
+      {"(x + 1)[7:0]", 16, U, 0xFF, "0"},
+      {"x[7:4][1:0]", 16, U, 0xAB, "2"},
+      {"x[3:5]", 16, U, 0, "the high bit 3 is below the low bit 5 at column 2"},
+      {"x[16]", 16, U, 0, "bit number 16 is not below the width 16 at column 2"},
+      {"x[-1:0]", 16, U, 0, "bit number -1 is negative at column 2"},
+      {"x[3:0", 16, U, 0, "expected ']' at column 6"},
+      {"x[]", 16, U, 0, "unexpected ']' at column 3"},
+  });
+}
+
 TEST(ExpressionTest, FunctionsWorkAtTheEdgesOfEachWidth) {
   ExpectAll({
       {"abs(-128)", 8, S, 0, "-128"},

@@ -5,8 +5,9 @@
 #include <optional>
 
 // The program's command line. The forms that answer in the terminal (--help, --version and
-// --eval) are answered before any application object of the window exists, so they need no
-// display, start no toolkit and never reach the settings.
+// --eval), and every command line that cannot be read (exit status 2), are answered before any
+// application object of the window exists, so they need no display, start no toolkit and never
+// reach the settings.
 class TCommandLine {
  public:
   TCommandLine();
@@ -31,4 +32,5 @@ class TCommandLine {
   QCommandLineOption Fields_;
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
+  QCommandLineOption Format_;
 };

@@ -33,7 +33,9 @@ class TUnseenPlatform final : public TPlatform {
   int CaptionHeight() override { return 0; }
   QStringList ApplicationDataFolders() override { return {}; }
   QString ExecutableFolder() override { return {}; }
-  QString AskOpenFileName(const std::string&, const std::string&) override { return {}; }
+  QString AskOpenFileName(const std::string&, const std::string&, const QString&) override {
+    return {};
+  }
   bool ChooseRegister(const TDeviceDescription&, std::string&) override { return false; }
   bool ShowProgress(const std::string&, int) override { return true; }
   void EndProgress() override {}

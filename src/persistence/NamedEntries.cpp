@@ -18,6 +18,11 @@ constexpr int DefaultWindowHeight = 0;
 const QString FieldLayoutKey = QStringLiteral("FieldLayout");
 const QString DefaultFieldLayout;
 
+// The folder where the next Import Registers starts: the last imported file's. Empty, the
+// default, leaves the choice to the desktop.
+const QString ImportFolderKey = QStringLiteral("ImportFolder");
+const QString DefaultImportFolder;
+
 }  // namespace
 
 void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
@@ -25,9 +30,11 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   form.Height = std::clamp(settings.Integer(WindowHeightKey, DefaultWindowHeight), 0,
                            std::max(0, app.Platform.ScreenHeight()));
   app.Fields->Restore(settings.Text(FieldLayoutKey, DefaultFieldLayout));
+  app.Fields->SetImportFolder(settings.Text(ImportFolderKey, DefaultImportFolder));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
   settings.SetText(FieldLayoutKey, app.Fields->ActiveName());
+  settings.SetText(ImportFolderKey, app.Fields->ImportFolder());
 }

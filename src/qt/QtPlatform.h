@@ -48,7 +48,8 @@ class TQtPlatform : public TPlatform {
   // say.
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override;
-  QString AskOpenFileName(const std::string& title, const std::string& filter) override;
+  QString AskOpenFileName(const std::string& title, const std::string& filter,
+                          const QString& folder) override;
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.

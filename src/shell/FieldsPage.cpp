@@ -1,5 +1,6 @@
 #include "shell/FieldsPage.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "fields/CHeader.h"
@@ -224,8 +225,9 @@ void TFieldsPage::CellLeft(TMaStaticText&) {
 
 void TFieldsPage::ImportRegisters() {
   const QString path = App.Platform.AskOpenFileName(
-      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
+      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)", ImportFolder_);
   if (path.isEmpty()) return;
+  ImportFolder_ = QFileInfo(path).absolutePath();
   TPlatform& platform = App.Platform;
   const std::string caption = "Reading " + path.toStdString();
   const TDeviceDescription device = TDeviceDescriptionReader::ReadFile(

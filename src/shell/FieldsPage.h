@@ -26,6 +26,10 @@ class TFieldsPage {
   const TFieldLayout& Layout() const { return Layout_; }
   // Empty when none is active.
   const QString& ActiveName() const { return Active_; }
+  // The folder of the last device description imported, where the next import starts; kept
+  // in the settings.
+  const QString& ImportFolder() const { return ImportFolder_; }
+  void SetImportFolder(const QString& folder) { ImportFolder_ = folder; }
 
   // Makes the stored layout of that name the active one; an empty name makes none active. A
   // layout that cannot be read is reported, and none is active then.
@@ -76,6 +80,7 @@ class TFieldsPage {
   TLayoutFolder Folder_;
   TFieldLayout Layout_;
   QString Active_;
+  QString ImportFolder_;
   // The status pane names fields for the cell under the pointer.
   bool Naming_ = false;
 };

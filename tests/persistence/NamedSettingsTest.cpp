@@ -53,7 +53,7 @@ TEST_F(NamedSettingsAcrossStarts, TheHeightComesBackAndUnknownKeysStay) {
     EXPECT_TRUE(harness->Platform.Warnings.empty());
   }
   EXPECT_EQ(ReadFile("quorvel.conf"),
-            "FieldLayout=\nFromANewerVersion=kept as it was\nWindowHeight=640\n");
+            "FieldLayout=\nFromANewerVersion=kept as it was\nImportFolder=\nWindowHeight=640\n");
   EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries keep their format";
 
   auto harness = Start();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,25 @@ TEST_F(FieldsPageTest, ImportRegistersMakesTheChosenRegisterTheActiveLayout) {
   Table().OnChoose(QString());
   Form.mmImportRegisters.Click();
   EXPECT_TRUE(Table().Active().isEmpty()) << "no register chosen, nothing imported";
+}
+
+// The dialog starts in the folder of the file imported last, also after a restart; a
+// cancelled dialog leaves the folder as it was.
+TEST(ImportFolderTest, TheNextImportStartsWhereTheLastFileWas) {
+  QTemporaryDir folder;
+  const QString svd = QStringLiteral(QUORVEL_TEST_DATA "/svd");
+  {
+    THarness first(folder.path(), true);
+    first.Form.mmImportRegisters.Click();
+    first.Platform.OpenFileName = svd + QStringLiteral("/timers.svd");
+    first.Form.mmImportRegisters.Click();
+    first.Platform.OpenFileName.clear();
+    first.Form.mmImportRegisters.Click();
+    EXPECT_EQ(first.Platform.OpenFolders, (std::vector<QString>{QString(), QString(), svd}));
+  }
+  THarness next(folder.path(), true);
+  next.Form.mmImportRegisters.Click();
+  EXPECT_EQ(next.Platform.OpenFolders, std::vector<QString>{svd});
 }
 
 TEST_F(FieldsPageTest, AnUnreadableDeviceDescriptionIsReportedWithItsReason) {

@@ -40,7 +40,10 @@ class TFakePlatform : public TPlatform {
   int CaptionHeight() override { return 23; }
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
-  QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
+  QString AskOpenFileName(const std::string&, const std::string&, const QString& folder) override {
+    OpenFolders.push_back(folder);
+    return OpenFileName;
+  }
   bool ChooseRegister(const TDeviceDescription& device, std::string& choice) override;
   bool ShowProgress(const std::string&, int percent) override {
     Progress.push_back(percent);
@@ -60,6 +63,8 @@ class TFakePlatform : public TPlatform {
   // The file the open dialog answers with, and the register the chooser picks (none when
   // empty); the chooser notes the registers it was offered.
   QString OpenFileName;
+  // The folder each open dialog showed first.
+  std::vector<QString> OpenFolders;
   std::string RegisterChoice;
   std::vector<std::string> OfferedRegisters;
   std::vector<int> Progress;

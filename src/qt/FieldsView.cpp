@@ -216,7 +216,7 @@ void TFieldsView::MarkProblemLines() {
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(block);
     mark.format.setBackground(
-        Mixed(Editor_->palette().color(QPalette::Base), QColor(Qt::red), ProblemShade));
+        Mixed(palette().color(QPalette::Base), QColor(Qt::red), ProblemShade));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks.append(mark);
   }
@@ -251,8 +251,9 @@ void TFieldsView::ShowRows() {
     return;
   }
   ShownRows_ = rows;
-  const QColor ground = Grid_->palette().color(QPalette::Base);
-  const QColor text = Grid_->palette().color(QPalette::Text);
+  // The page's own palette: on a change of palette it is new before its children's are.
+  const QColor ground = palette().color(QPalette::Base);
+  const QColor text = palette().color(QPalette::Text);
   const QColor gapGround = Mixed(ground, text, GapShade);
   const QColor gapText = MutedTextColour(text, gapGround);
   const QColor cutText = MutedTextColour(text, ground);

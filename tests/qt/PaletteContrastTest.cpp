@@ -75,6 +75,9 @@ class PaletteContrastTest : public TProgramFixture {
     TLayoutFolder(Form().App().DataPath->Path())
         .Write(QStringLiteral("Ctl"), "EN 0\nMODE 6..4\nTOP 63\nBAD 9..12\n");
     Form().TableFields.OnChoose(QStringLiteral("Ctl"));
+    // Laid out once in the first palette, as for a user who changes the desktop's theme later.
+    ShowPage(TFormMain::FieldsPage);
+    ShowPage(0);
   }
   ~PaletteContrastTest() override { QApplication::setPalette(Original_); }
 

@@ -13,10 +13,12 @@ TVirtualDisplay::TVirtualDisplay(const QString& screen) {
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     return;
   // The server picks a free display itself and names it on its output once it listens, so
-  // that test programs running side by side never share one.
+  // that test programs running side by side never share one. It does not reset when its last
+  // client leaves: a program started during a reset could not connect.
   Server_.start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                 QStringLiteral("0"), screen, QStringLiteral("-noreset"),
+                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!Server_.waitForStarted(WaitMilliseconds)) return;
   QByteArray number;
   QElapsedTimer waited;

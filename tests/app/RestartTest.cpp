@@ -87,6 +87,9 @@ TEST(RestartTest, PlaceAndWidthSurviveRestartsAtEveryScale) {
   const TVirtualDisplay display(QStringLiteral("2400x1600x24"));
   if (!display.IsValid()) GTEST_SKIP() << "no virtual X server";
   const struct {
+    // QT_SCALE_FACTOR scales the program alone; QT_SCREEN_SCALE_FACTORS as a desktop's
+    // scale setting does.
+    const char* Variable;
     const char* Scale;
     const char* Top;
     const char* Left;
@@ -95,20 +98,23 @@ TEST(RestartTest, PlaceAndWidthSurviveRestartsAtEveryScale) {
     const char* ShownLeft;
     const char* ShownWidth;
   } cases[] = {
-      {"1", "60", "90", "760", "60", "90", "760"},
-      {"2", "60", "90", "760", "60", "90", "760"},
-      {"1.5", "60", "90", "760", "60", "90", "760"},
-      {"1", "60", "1100", "760", "60", "1100", "760"},
-      {"2", "60", "1100", "760", "60", "440", "760"},
-      {"2", "60", "90", "1500", "60", "0", "1200"},
+      {"QT_SCALE_FACTOR", "1", "60", "90", "760", "60", "90", "760"},
+      {"QT_SCALE_FACTOR", "2", "60", "90", "760", "60", "90", "760"},
+      {"QT_SCALE_FACTOR", "1.5", "60", "90", "760", "60", "90", "760"},
+      {"QT_SCREEN_SCALE_FACTORS", "2", "60", "90", "760", "60", "90", "760"},
+      {"QT_SCALE_FACTOR", "1", "60", "1100", "760", "60", "1100", "760"},
+      {"QT_SCALE_FACTOR", "2", "60", "1100", "760", "60", "440", "760"},
+      {"QT_SCREEN_SCALE_FACTORS", "2", "60", "1100", "760", "60", "440", "760"},
+      {"QT_SCALE_FACTOR", "2", "60", "90", "1500", "60", "0", "1200"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("scale ") + c.Scale + ", left " + c.Left + ", width " + c.Width);
+    SCOPED_TRACE(std::string(c.Variable) + " " + c.Scale + ", left " + c.Left + ", width " +
+                 c.Width);
     const TProgramHome home;
     WriteSettings(home,
                   EntriesWith({{TopEntry, c.Top}, {LeftEntry, c.Left}, {WidthEntry, c.Width}}));
     QProcessEnvironment extra;
-    extra.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.Scale));
+    extra.insert(QString::fromLatin1(c.Variable), QString::fromLatin1(c.Scale));
     for (int start = 1; start <= 2; ++start) {
       SCOPED_TRACE(start);
       RunOnce(display, home, extra);

@@ -222,4 +222,19 @@ TEST_F(KeyboardWindowTest, CopyShortcutsCopyTheFocusedPanelAndPasteBack) {
   }
 }
 
+// A shortcut that changes the value while a cell holds the focus shows the cell's read-out
+// for the new value at once, not the old one until the next change.
+TEST_F(KeyboardWindowTest, TheFocusedCellsReadOutFollowsAShortcut) {
+  SetBits(std::string(16, '0'));
+  TabTo("Bit15");
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 0");
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 32768");
+  Key(Qt::Key_F5);
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 0");
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_F7);
+  EXPECT_EQ(Shown("PanelHexValue"), "F = 15");
+}
+
 }  // namespace

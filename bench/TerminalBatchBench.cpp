@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +35,18 @@ struct TBatchRun {
   bool Ended = false;
 };
 
-// The real program on the batch, its answers thrown away, timed from start to end; its peak
-// resident size from the system's account of the child.
+// The high-water mark of the process's resident size, in kB; 0 once it is gone.
+long PeakKilobytesOf(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+// The real program on the batch, its answers thrown away, timed from start to end. Its peak
+// resident size is read from the system while it runs: the account that a wait gives would
+// also count the copy of this process that the fork made before the program replaced it.
 TBatchRun RunProgram(const TGeneratedBatch& batch) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
@@ -52,11 +61,16 @@ TBatchRun RunProgram(const TGeneratedBatch& batch) {
     _exit(127);
   }
   TBatchRun run;
+  if (child < 0) return run;
   int status = 0;
-  rusage usage{};
-  if (child < 0 || wait4(child, &status, 0, &usage) != child) return run;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+    // The mark only rises; the last reading before the end is the peak.
+    if (const long peak = PeakKilobytesOf(child); peak > 0) run.PeakKilobytes = peak;
+    usleep(5000);
+  }
+  if (ended != child) return run;
   run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.PeakKilobytes = usage.ru_maxrss;
   // Some lines fail on purpose: exit status 1 is the batch's right end.
   run.Ended = WIFEXITED(status) && WEXITSTATUS(status) == 1;
   return run;

@@ -15,7 +15,7 @@ constexpr const char* LargestVendorFile = QUORVEL_VENDOR_DESCRIPTION;
 // Answers the file dialog with the vendor file.
 class TVendorFilePlatform : public TQtPlatform {
  public:
-  QString AskOpenFileName(const std::string&, const std::string&) override {
+  QString AskOpenFileName(const std::string&, const std::string&, const QString&) override {
     return QString::fromLatin1(LargestVendorFile);
   }
 };

@@ -25,10 +25,11 @@ bench = os.path.join(build, "bench", "quorvel_bench")
 verdicts = []
 
 
-def verdict(name, value, limit, text):
-    met = value <= limit
+def verdict(name, value, limit, text, at_least=False):
+    met = value >= limit if at_least else value <= limit
     verdicts.append(met)
-    print(f"  {name:<44} {text:<34} target <= {limit:g}  {'met' if met else 'NOT MET'}")
+    sign = ">=" if at_least else "<="
+    print(f"  {name:<44} {text:<34} target {sign} {limit:g}  {'met' if met else 'NOT MET'}")
 
 
 def start_xvfb():
@@ -142,9 +143,12 @@ def benchmarks():
                              env=env, check=True, capture_output=True, text=True).stdout
     results = {}
     import_counters = {}
+    batch_counters = {}
     for run in json.loads(out)["benchmarks"]:
         if run["run_name"] == "ImportDeviceDescription" and run.get("aggregate_name") == "median":
             import_counters = run
+        if run["run_name"].startswith("TerminalBatch") and run.get("aggregate_name") == "median":
+            batch_counters = run
         if run.get("aggregate_name") == "median":
             scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0}[run["time_unit"]]
             # Processor time: the machine is shared, and waiting for it is no cost of ours.
@@ -176,6 +180,12 @@ def benchmarks():
         # Each round of the benchmark is a key and the Backspace that takes it away.
         ms = results[name] / 2
         verdict(f"search keystroke, {text}", ms, 16.0, f"{ms:.2f} ms")
+    print("quorvel --eval - on 1,000,000 lines of input (one in a hundred failing):")
+    verdict("lines per second", batch_counters["lines_per_second"], 200000,
+            f"{batch_counters['lines_per_second']:.0f}", at_least=True)
+    print(f"  {'peak resident memory':<44} {batch_counters['peak_MB']:.1f} MB")
+    verdict("peak MB above a run on 100,000 lines", batch_counters["peak_MB_above_a_tenth"], 1.0,
+            f"{batch_counters['peak_MB_above_a_tenth']:+.2f} MB")
     print("Window model alone:")
     for base in "DHO":
         us = results[f"ModelBitClick64/base:{ord(base)}"] * 1000

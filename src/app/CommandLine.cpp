@@ -1,16 +1,77 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QStringList>
+#include <array>
 #include <cstdio>
 
 #include "app/TerminalEvaluation.h"
+#include "number/PastedValue.h"
 #include "text/TerminalText.h"
 
 namespace {
-QStringList ArgumentList(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int index = 0; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
+// The exit status of a command line that cannot be read, as the shell's own tools give it; a
+// calculation that fails gives 1.
+constexpr int UsageError = 2;
+
+// The Qt toolkit's own options, which its application object reads when the window opens;
+// they are passed over here, so that anything else can be judged before a display is needed.
+struct TToolkitOption {
+  const char* Name;
+  bool TakesValue;
+};
+constexpr std::array<TToolkitOption, 18> ToolkitOptions = {{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qmljsdebugger", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"display", true},
+    {"geometry", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+}};
+
+// The arguments without the program's name and the toolkit's options.
+QStringList OwnArguments(int argc, char* argv[]) {
+  QStringList arguments{QStringLiteral("quorvel")};
+  for (int index = 1; index < argc; ++index) {
+    const QString argument = QString::fromLocal8Bit(argv[index]);
+    if (argument == QStringLiteral("--")) {
+      for (; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
+      break;
+    }
+    QString name = argument;
+    if (name.startsWith(QStringLiteral("--")))
+      name.remove(0, 2);
+    else if (name.startsWith(QLatin1Char('-')))
+      name.remove(0, 1);
+    else {
+      arguments << argument;
+      continue;
+    }
+    const QString bare = name.section(QLatin1Char('='), 0, 0);
+    const bool valueAttached = name.contains(QLatin1Char('='));
+    const TToolkitOption* toolkit = nullptr;
+    for (const TToolkitOption& option : ToolkitOptions)
+      if (bare == QLatin1String(option.Name)) toolkit = &option;
+    if (toolkit == nullptr) {
+      arguments << argument;
+      continue;
+    }
+    if (toolkit->TakesValue && !valueAttached) ++index;
+  }
   return arguments;
 }
 
@@ -19,9 +80,9 @@ void Print(std::FILE* stream, const QString& text) {
   std::fputs(TTerminalText::EscapedLines(text.toLocal8Bit().toStdString()).c_str(), stream);
 }
 
-int Refuse(const QString& reason) {
+int Refuse(const QString& reason, int status) {
   Print(stderr, QStringLiteral("quorvel: %1\n").arg(reason));
-  return 1;
+  return status;
 }
 }  // namespace
 
@@ -35,7 +96,8 @@ TCommandLine::TCommandLine()
       Eval_(QStringLiteral("eval"),
             QStringLiteral("Computes the C expression EXPR (x is the value) and prints the "
                            "result in binary, hexadecimal, octal, unsigned and signed decimal, "
-                           "one per line, without opening a window."),
+                           "one per line, without opening a window; with EXPR '-', each line "
+                           "of standard input in turn."),
             QStringLiteral("EXPR")),
       Width_(QStringLiteral("width"),
              QStringLiteral("With --eval: the width in bits, 4, 8, 16, 32 or 64 (default 64)."),
@@ -65,24 +127,31 @@ TCommandLine::TCommandLine()
       Float_(QStringLiteral("float"),
              QStringLiteral("With --eval: the float format of the float line, half, single or "
                             "double (default: the width's own, at 16, 32 and 64 bits)."),
-             QStringLiteral("FORMAT")) {
+             QStringLiteral("FORMAT")),
+      Format_(QStringLiteral("format"),
+              QStringLiteral("With --eval, --peripherals, --peripheral or --register: text (the "
+                             "default) or json, one JSON object a result."),
+              QStringLiteral("FORMAT"), QStringLiteral("text")) {
   QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   Parser_.setApplicationDescription(QStringLiteral(
       "Shows one integer of up to 64 bits in binary, hexadecimal, octal and decimal."));
-  for (const QCommandLineOption* option : {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_,
-                                           &Explain_, &Fields_, &Svd_, &Register_, &Float_})
+  for (const QCommandLineOption* option :
+       {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_,
+        &Register_, &Float_, &Format_})
     Parser_.addOption(*option);
   DeviceOptions_.AddTo(Parser_);
 }
 
 std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
-  // Qt's own options (-platform, -style, ...) are only known once the window's application
-  // object has taken them out, so this first reading judges the arguments only for --eval.
-  const bool readable = Parser_.parse(ArgumentList(argc, argv));
+  const bool readable = Parser_.parse(OwnArguments(argc, argv));
   if (Parser_.isSet(Help_)) {
-    // The usage line names the program as it was called, which only an application knows.
-    const QCoreApplication console(argc, argv);
+    // The usage line names the program as an application object gives it: by its name here,
+    // not by the path it was started from.
+    char name[] = "quorvel";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    const QCoreApplication console(count, arguments);
     Print(stdout, Parser_.helpText());
     return 0;
   }
@@ -90,21 +159,21 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     Print(stdout, QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
-  if (DeviceOptions_.Asked(Parser_, Register_, Parser_.isSet(Eval_))) {
-    if (!readable) return Refuse(Parser_.errorText());
-    return DeviceOptions_.Answer(Parser_, Svd_, Register_, Parser_.isSet(Eval_));
-  }
-  if (!Parser_.isSet(Eval_)) {
-    for (const QCommandLineOption* option :
-         {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_, &Float_})
-      if (Parser_.isSet(*option))
-        return Refuse(QStringLiteral("--%1 is only read with --eval").arg(option->names().first()));
-    return std::nullopt;
-  }
-  if (!readable) return Refuse(Parser_.errorText());
+  if (!readable) return Refuse(Parser_.errorText(), UsageError);
   if (!Parser_.positionalArguments().isEmpty())
     return Refuse(
-        QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()));
+        QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()),
+        UsageError);
+  if (DeviceOptions_.Asked(Parser_, Register_, Parser_.isSet(Eval_)))
+    return DeviceOptions_.Answer(Parser_, Svd_, Register_, Format_, Parser_.isSet(Eval_));
+  if (!Parser_.isSet(Eval_)) {
+    for (const QCommandLineOption* option :
+         {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_, &Float_, &Format_})
+      if (Parser_.isSet(*option))
+        return Refuse(QStringLiteral("--%1 is only read with --eval").arg(option->names().first()),
+                      UsageError);
+    return std::nullopt;
+  }
   return Evaluate();
 }
 
@@ -113,10 +182,16 @@ std::optional<int> TCommandLine::Evaluate() {
   evaluation.Expression = Parser_.value(Eval_).toStdString();
   const QString width = Parser_.value(Width_);
   if (!QStringList{"4", "8", "16", "32", "64"}.contains(width))
-    return Refuse(QStringLiteral("--width must be 4, 8, 16, 32 or 64, not '%1'").arg(width));
+    return Refuse(QStringLiteral("--width must be 4, 8, 16, 32 or 64, not '%1'").arg(width),
+                  UsageError);
   evaluation.Width = width.toInt();
   evaluation.IsSigned = Parser_.isSet(Signed_);
   evaluation.Value = Parser_.value(Value_).toStdString();
+  const TPastedValue start =
+      TPastedValueReader::Read(evaluation.Value, evaluation.Width, evaluation.IsSigned);
+  if (!start.Fits)
+    return Refuse(QStringLiteral("--value: %1").arg(QString::fromStdString(start.Reason)),
+                  UsageError);
   if (Parser_.isSet(Explain_)) {
     const QString base = Parser_.value(Explain_);
     if (base == QStringLiteral("hex"))
@@ -126,20 +201,31 @@ std::optional<int> TCommandLine::Evaluate() {
     else if (base == QStringLiteral("dec"))
       evaluation.ExplainBase = 'D';
     else
-      return Refuse(QStringLiteral("--explain takes hex, oct or dec, not '%1'").arg(base));
+      return Refuse(QStringLiteral("--explain takes hex, oct or dec, not '%1'").arg(base),
+                    UsageError);
   }
   if (Parser_.isSet(Float_)) {
     evaluation.Float = FloatFormatNamed(Parser_.value(Float_).toStdString());
     if (evaluation.Float == nullptr)
       return Refuse(QStringLiteral("--float takes half, single or double, not '%1'")
-                        .arg(Parser_.value(Float_)));
+                        .arg(Parser_.value(Float_)),
+                    UsageError);
   }
   if (Parser_.isSet(Fields_) && Parser_.isSet(Svd_))
-    return Refuse(QStringLiteral("--fields and --svd cannot be given together"));
+    return Refuse(QStringLiteral("--fields and --svd cannot be given together"), UsageError);
   if (Parser_.isSet(Svd_) != Parser_.isSet(Register_))
-    return Refuse(QStringLiteral("--svd and --register are only read together"));
+    return Refuse(QStringLiteral("--svd and --register are only read together"), UsageError);
+  const QString format = Parser_.value(Format_);
+  if (format == QStringLiteral("json"))
+    evaluation.Style = TTerminalStyle::Json;
+  else if (format != QStringLiteral("text"))
+    return Refuse(QStringLiteral("--format takes text or json, not '%1'").arg(format), UsageError);
+  else if (::isatty(STDOUT_FILENO))
+    // A person reads labelled lines; a pipe or a file gets the plain ones that scripts read.
+    evaluation.Style = TTerminalStyle::Labelled;
   evaluation.Fields.LayoutFile = Parser_.value(Fields_).toLocal8Bit().toStdString();
   evaluation.Fields.DeviceFile = Parser_.value(Svd_).toLocal8Bit().toStdString();
   evaluation.Fields.Register = Parser_.value(Register_).toStdString();
+  if (evaluation.Expression == "-") return EvaluateLinesInTerminal(evaluation, stdin);
   return EvaluateInTerminal(evaluation);
 }

@@ -7,8 +7,9 @@
 #include "app/DeviceOptions.h"
 
 // The program's command line. The forms that answer in the terminal (--help, --version and
-// --eval) are answered before any application object of the window exists, so they need no
-// display, start no toolkit and never reach the settings.
+// --eval), and every command line that cannot be read (exit status 2), are answered before any
+// application object of the window exists, so they need no display, start no toolkit and never
+// reach the settings.
 class TCommandLine {
  public:
   TCommandLine();
@@ -34,5 +35,6 @@ class TCommandLine {
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
   QCommandLineOption Float_;
+  QCommandLineOption Format_;
   TDeviceOptions DeviceOptions_;
 };

@@ -5,11 +5,17 @@
 
 #include "app/TerminalDevice.h"
 #include "device/DescriptionNumber.h"
+#include "text/TerminalText.h"
 
 namespace {
+// The exit status of a command line that cannot be read.
+constexpr int UsageError = 2;
+
 int Refuse(const QString& reason) {
-  std::fprintf(stderr, "quorvel: %s\n", reason.toLocal8Bit().constData());
-  return 1;
+  // The reason may quote an argument.
+  const std::string line = "quorvel: " + reason.toLocal8Bit().toStdString() + "\n";
+  std::fputs(TTerminalText::EscapedLines(line).c_str(), stderr);
+  return UsageError;
 }
 }  // namespace
 
@@ -33,35 +39,32 @@ TDeviceOptions::TDeviceOptions()
               QStringLiteral("With --dump: the byte order, little or big, in place of the "
                              "device's own."),
               QStringLiteral("ORDER")),
-      Format_(QStringLiteral("format"),
-              QStringLiteral("With --peripherals, --peripheral or --register: text (the "
-                             "default) or json."),
-              QStringLiteral("FORMAT")),
       Header_(QStringLiteral("header"),
               QStringLiteral("With --svd and --peripheral: print a C header of the "
                              "peripherals.")) {}
 
 void TDeviceOptions::AddTo(QCommandLineParser& parser) const {
   for (const QCommandLineOption* option :
-       {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Format_, &Header_})
+       {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Header_})
     parser.addOption(*option);
 }
 
 bool TDeviceOptions::Asked(const QCommandLineParser& parser, const QCommandLineOption& reg,
                            bool evaluating) const {
   for (const QCommandLineOption* option :
-       {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Format_, &Header_})
+       {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Header_})
     if (parser.isSet(*option)) return true;
   return parser.isSet(reg) && !evaluating;
 }
 
 int TDeviceOptions::Answer(const QCommandLineParser& parser, const QCommandLineOption& svd,
-                           const QCommandLineOption& reg, bool evaluating) const {
+                           const QCommandLineOption& reg, const QCommandLineOption& format,
+                           bool evaluating) const {
   const bool listing = parser.isSet(Peripherals_) || parser.isSet(Peripheral_) ||
                        parser.isSet(Header_) || (parser.isSet(reg) && !evaluating);
   if (!listing || evaluating)
     for (const QCommandLineOption* option :
-         {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Format_, &Header_})
+         {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Header_})
       if (parser.isSet(*option))
         return Refuse(QStringLiteral("--%1 is only read with --svd and one of --peripherals, "
                                      "--peripheral and --register, without --eval")
@@ -83,10 +86,10 @@ int TDeviceOptions::Answer(const QCommandLineParser& parser, const QCommandLineO
     return Refuse(QStringLiteral("--header needs --peripheral"));
   if (query.Peripherals.size() > 1 && !query.Header)
     return Refuse(QStringLiteral("--peripheral is given more than once without --header"));
-  const QString format = parser.value(Format_);
-  if (parser.isSet(Format_) && format != QStringLiteral("json") && format != QStringLiteral("text"))
-    return Refuse(QStringLiteral("--format takes text or json, not '%1'").arg(format));
-  query.Json = format == QStringLiteral("json");
+  const QString formatName = parser.value(format);
+  if (formatName != QStringLiteral("json") && formatName != QStringLiteral("text"))
+    return Refuse(QStringLiteral("--format takes text or json, not '%1'").arg(formatName));
+  query.Json = formatName == QStringLiteral("json");
   if (query.Header && query.Json)
     return Refuse(QStringLiteral("--header and --format json cannot be given together"));
   if (parser.isSet(Dump_)) {

@@ -5,7 +5,8 @@
 #include <optional>
 
 // The command line's device forms: with --svd FILE, --peripherals, --peripheral P (with
-// --dump, --base, --endian), --register P.R without --eval, --header, and --format json.
+// --dump, --base, --endian), --register P.R without --eval, --header, and --format json. A
+// command line that cannot be read so is refused with exit status 2, as every other is.
 class TDeviceOptions {
  public:
   TDeviceOptions();
@@ -16,9 +17,10 @@ class TDeviceOptions {
   bool Asked(const QCommandLineParser& parser, const QCommandLineOption& reg,
              bool evaluating) const;
   // The exit code after answering the form, or after refusing options given out of place;
-  // svd is the command line's own --svd.
+  // svd and format are the command line's own --svd and --format, which --eval reads too.
   int Answer(const QCommandLineParser& parser, const QCommandLineOption& svd,
-             const QCommandLineOption& reg, bool evaluating) const;
+             const QCommandLineOption& reg, const QCommandLineOption& format,
+             bool evaluating) const;
 
  private:
   QCommandLineOption Peripherals_;
@@ -26,6 +28,5 @@ class TDeviceOptions {
   QCommandLineOption Dump_;
   QCommandLineOption Base_;
   QCommandLineOption Endian_;
-  QCommandLineOption Format_;
   QCommandLineOption Header_;
 };

@@ -75,13 +75,13 @@ struct TAnswer {
   }
 
   std::string PeripheralsJson() const {
-    std::string json = "{\"device\": " + JsonString(Device.Name) + ", \"peripherals\": [";
+    std::string json = "{\"device\": " + JsonText(Device.Name) + ", \"peripherals\": [";
     for (std::size_t p = 0; p < Device.Peripherals.size(); ++p) {
       const TDevicePeripheral& peripheral = Device.Peripherals[p];
-      json += std::string(p == 0 ? "" : ",") + "\n  {\"name\": " + JsonString(peripheral.Name) +
+      json += std::string(p == 0 ? "" : ",") + "\n  {\"name\": " + JsonText(peripheral.Name) +
               ", \"baseAddress\": " + JsonHex(peripheral.BaseAddress) +
               ", \"registerCount\": " + std::to_string(peripheral.Registers.size()) +
-              ", \"description\": " + JsonString(peripheral.Description) + "}";
+              ", \"description\": " + JsonText(peripheral.Description) + "}";
     }
     return json + "\n]}\n";
   }
@@ -141,11 +141,11 @@ struct TAnswer {
   std::string RegisterJson(const TDeviceRegister& reg, const std::string& indent) const {
     const std::optional<std::uint64_t> value = ValueOf(reg);
     std::string json =
-        "{\"name\": " + JsonString(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
+        "{\"name\": " + JsonText(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
         ", \"size\": " + std::to_string(reg.Size) +
-        ", \"access\": " + (reg.Access.empty() ? "null" : JsonString(reg.Access)) +
+        ", \"access\": " + (reg.Access.empty() ? "null" : JsonText(reg.Access)) +
         ", \"resetValue\": " + JsonHex(reg.ResetValue) + ", \"value\": " + JsonHex(value) +
-        ", \"description\": " + JsonString(reg.Description) + ", \"fields\": [";
+        ", \"description\": " + JsonText(reg.Description) + ", \"fields\": [";
     std::vector<std::string> fields;
     for (const TDeviceField& field : reg.Fields) {
       std::optional<std::uint64_t> fieldValue;
@@ -153,14 +153,13 @@ struct TAnswer {
       if (value) {
         fieldValue = field.ValueIn(*value);
         if (const TEnumeratedValue* reading = field.Reading(*fieldValue))
-          named = JsonString(reading->Name);
+          named = JsonText(reading->Name);
       }
-      fields.push_back(
-          "{\"name\": " + JsonString(field.Name) + ", \"msb\": " + std::to_string(field.Msb) +
-          ", \"lsb\": " + std::to_string(field.Lsb) +
-          ", \"access\": " + (field.Access.empty() ? "null" : JsonString(field.Access)) +
-          ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
-          ", \"description\": " + JsonString(field.Description) + "}");
+      fields.push_back("{\"name\": " + JsonText(field.Name) + ", \"msb\": " +
+                       std::to_string(field.Msb) + ", \"lsb\": " + std::to_string(field.Lsb) +
+                       ", \"access\": " + (field.Access.empty() ? "null" : JsonText(field.Access)) +
+                       ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
+                       ", \"description\": " + JsonText(field.Description) + "}");
     }
     if (value && !reg.Fields.empty()) {
       std::uint64_t covered = 0;
@@ -177,9 +176,9 @@ struct TAnswer {
   }
 
   std::string PeripheralJson(const TDevicePeripheral& peripheral) const {
-    std::string json = "{\"name\": " + JsonString(peripheral.Name) +
+    std::string json = "{\"name\": " + JsonText(peripheral.Name) +
                        ", \"baseAddress\": " + JsonHex(peripheral.BaseAddress) +
-                       ", \"description\": " + JsonString(peripheral.Description) +
+                       ", \"description\": " + JsonText(peripheral.Description) +
                        ", \"registers\": [";
     for (std::size_t r = 0; r < peripheral.Registers.size(); ++r)
       json += std::string(r == 0 ? "" : ",") + "\n  " + RegisterJson(peripheral.Registers[r], "  ");

@@ -77,7 +77,9 @@ enum class TFunction {
   ReverseBits,
   Minimum,
   Maximum,
-  Absolute
+  Absolute,
+  SignExtend,
+  ZeroExtend
 };
 
 struct TFunctionName {
@@ -86,12 +88,15 @@ struct TFunctionName {
   int ArgumentCount;
 };
 
-constexpr std::array<TFunctionName, 13> Functions = {{
+constexpr std::array<TFunctionName, 16> Functions = {{
     {"rol", TFunction::RotateLeft, 2},
     {"ror", TFunction::RotateRight, 2},
     {"bit", TFunction::Bit, 1},
     {"mask", TFunction::Mask, 2},
     {"field", TFunction::Field, 3},
+    {"bits", TFunction::Field, 3},
+    {"sext", TFunction::SignExtend, 2},
+    {"zext", TFunction::ZeroExtend, 2},
     {"popcount", TFunction::PopulationCount, 1},
     {"clz", TFunction::LeadingZeros, 1},
     {"ctz", TFunction::TrailingZeros, 1},
@@ -189,18 +194,33 @@ class TEvaluation {
     return {};
   }
 
+  // The text from start to the current position, without the blanks around it.
+  std::string_view Written(std::size_t start) const {
+    std::string_view text = Text_.substr(start, Position_ - start);
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+  }
+
   // A shift count or bit number: from 0 to below the width. Outside, a reason at offset, or 0
-  // where nothing is computed.
-  int BitIndex(std::uint64_t value, const char* what, std::size_t offset) const {
-    if (Type_.IsNegative(value) &&
-        Refused(std::string(what) + " " + Type_.Decimal(value) + " is below 0", offset))
-      return 0;
-    if (value >= static_cast<std::uint64_t>(Type_.Width()) &&
-        Refused(std::string(what) + " " + Type_.Decimal(value) + " is not below the width " +
-                    std::to_string(Type_.Width()),
-                offset))
-      return 0;
-    return static_cast<int>(value);
+  // where nothing is computed. The reason names a count as the user wrote it when it is one
+  // number, and one that is negative as negative: a -1 wrapped to an unsigned width is not
+  // the large number its pattern reads as.
+  int BitIndex(std::uint64_t value, const char* what, std::size_t offset,
+               std::string_view written) const {
+    if (value < static_cast<std::uint64_t>(Type_.Width())) return static_cast<int>(value);
+    const bool literal = !written.empty() && std::all_of(written.begin() + (written[0] == '-'),
+                                                         written.end(), IsWordCharacter);
+    const TFixedWidth signedType(Type_.Width(), true);
+    const bool negative = literal ? written[0] == '-' : signedType.IsNegative(value);
+    const std::string shown = literal    ? EchoOf(written)
+                              : negative ? signedType.Decimal(value)
+                                         : Type_.Decimal(value);
+    if (negative) Refused(std::string(what) + " " + shown + " is negative", offset);
+    Refused(std::string(what) + " " + shown + " is not below the width " +
+                std::to_string(Type_.Width()),
+            offset);
+    return 0;
   }
 
   std::uint64_t Binary(int level) {
@@ -223,11 +243,14 @@ class TEvaluation {
         left = Type_.FromTruth(isAnd ? left != 0 && right != 0 : left != 0 || right != 0);
         continue;
       }
-      left = Apply(op, left, Binary(level + 1), offset);
+      const std::size_t rightStart = Position_;
+      const std::uint64_t right = Binary(level + 1);
+      left = Apply(op, left, right, offset, Written(rightStart));
     }
   }
 
-  std::uint64_t Apply(std::string_view op, std::uint64_t a, std::uint64_t b, std::size_t offset) {
+  std::uint64_t Apply(std::string_view op, std::uint64_t a, std::uint64_t b, std::size_t offset,
+                      std::string_view writtenB) {
     const TFixedWidth& t = Type_;
     if (op == "*") return t.Multiply(a, b);
     if (op == "/" || op == "%") {
@@ -236,8 +259,8 @@ class TEvaluation {
     }
     if (op == "+") return t.Add(a, b);
     if (op == "-") return t.Subtract(a, b);
-    if (op == "<<") return t.ShiftLeft(a, BitIndex(b, "shift count", offset));
-    if (op == ">>") return t.ShiftRight(a, BitIndex(b, "shift count", offset));
+    if (op == "<<") return t.ShiftLeft(a, BitIndex(b, "shift count", offset, writtenB));
+    if (op == ">>") return t.ShiftRight(a, BitIndex(b, "shift count", offset, writtenB));
     if (op == "<") return t.FromTruth(t.Less(a, b));
     if (op == "<=") return t.FromTruth(!t.Less(b, a));
     if (op == ">") return t.FromTruth(t.Less(b, a));
@@ -253,7 +276,7 @@ class TEvaluation {
     const TNesting nesting(*this);
     SkipSpaces();
     const char op = Current();
-    if (op != '-' && op != '+' && op != '~' && op != '!') return Primary();
+    if (op != '-' && op != '+' && op != '~' && op != '!') return Postfix();
     ++Position_;
     if (op == '-') {
       if (const auto negative = NegativeDecimal()) return *negative;
@@ -285,6 +308,30 @@ class TEvaluation {
     return std::nullopt;
   }
 
+  // A primary with any bit ranges after it, as C's subscripts bind: "x[7:4]" is field(x, 7, 4)
+  // and "x[3]" is bit 3 of x as 0 or 1.
+  std::uint64_t Postfix() {
+    std::uint64_t value = Primary();
+    for (;;) {
+      SkipSpaces();
+      if (Current() != '[') return value;
+      const std::size_t offset = Position_++;
+      const std::size_t highStart = Position_;
+      const std::uint64_t high = Binary(0);
+      const std::string_view highWritten = Written(highStart);
+      std::uint64_t low = high;
+      std::string_view lowWritten = highWritten;
+      SkipSpaces();
+      if (Current() == ':') {
+        const std::size_t lowStart = ++Position_;
+        low = Binary(0);
+        lowWritten = Written(lowStart);
+      }
+      Expect(']');
+      value = FieldOf(value, high, low, highWritten, lowWritten, offset);
+    }
+  }
+
   std::string_view Word() {
     const std::size_t start = Position_;
     while (!AtEnd() && IsWordCharacter(Text_[Position_])) ++Position_;
@@ -305,6 +352,14 @@ class TEvaluation {
     if (!IsWordCharacter(c)) RefuseUnexpected();
     const std::size_t offset = Position_;
     const std::string_view word = Word();
+    // "3.14": a fraction, which no width holds, rather than a stray '.'.
+    const bool fraction = IsDigit(c) && Current() == '.' && Position_ + 1 < Text_.size() &&
+                          IsDigit(Text_[Position_ + 1]);
+    if (fraction) {
+      ++Position_;
+      Word();
+      Refuse(EchoOf(Text_.substr(offset, Position_ - offset)) + " is not an integer", offset);
+    }
     if (IsNameStart(c)) {
       if (word == "x" || word == "value") return X_;
       if (const TFunctionName* function = FunctionNamed(word)) return Call(*function, offset);
@@ -384,8 +439,11 @@ class TEvaluation {
     if (Current() != '(') Refuse("expected '(' after " + name, Position_);
     ++Position_;
     std::vector<std::uint64_t> arguments;
+    std::vector<std::string_view> written;
     for (;;) {
+      const std::size_t start = Position_;
       arguments.push_back(Binary(0));
+      written.push_back(Written(start));
       SkipSpaces();
       if (Current() != ',') break;
       ++Position_;
@@ -396,7 +454,7 @@ class TEvaluation {
              offset);
     }
     Expect(')');
-    return Computed(function.Function, arguments, offset);
+    return Computed(function.Function, arguments, written, offset);
   }
 
   // half(TEXT), float(TEXT), double(TEXT): the float text between the parentheses, which may
@@ -421,25 +479,29 @@ class TEvaluation {
   }
 
   std::uint64_t Computed(TFunction function, const std::vector<std::uint64_t>& arguments,
-                         std::size_t offset) const {
+                         const std::vector<std::string_view>& written, std::size_t offset) const {
     const TFixedWidth& t = Type_;
     const std::uint64_t a = arguments[0];
     switch (function) {
+      // The count's pattern taken modulo the width, a power of two: a negative count turns
+      // the other way.
       case TFunction::RotateLeft:
-      case TFunction::RotateRight: {
-        const std::uint64_t count = arguments[1];
-        if (t.IsNegative(count) &&
-            Refused("rotate count " + Type_.Decimal(count) + " is below 0", offset))
-          return 0;
-        return function == TFunction::RotateLeft ? t.RotateLeft(a, count) : t.RotateRight(a, count);
-      }
+        return t.RotateLeft(a, arguments[1]);
+      case TFunction::RotateRight:
+        return t.RotateRight(a, arguments[1]);
       case TFunction::Bit:
-        return t.ShiftLeft(1, BitIndex(a, "bit number", offset));
+        return t.ShiftLeft(1, BitIndex(a, "bit number", offset, written[0]));
       case TFunction::Mask:
-        return FieldMask(a, arguments[1], offset);
-      case TFunction::Field: {
-        const int low = BitIndex(arguments[2], "bit number", offset);
-        return (a >> low) & (FieldMask(arguments[1], arguments[2], offset) >> low);
+        return FieldMask(a, arguments[1], written[0], written[1], offset);
+      case TFunction::Field:
+        return FieldOf(a, arguments[1], arguments[2], written[1], written[2], offset);
+      case TFunction::SignExtend:
+      case TFunction::ZeroExtend: {
+        const int bits = ExtensionWidth(
+            arguments[1], function == TFunction::SignExtend ? "sext" : "zext", written[1], offset);
+        const std::uint64_t low = a & t.LowOnes(bits);
+        const bool extendOnes = function == TFunction::SignExtend && (low >> (bits - 1) & 1);
+        return extendOnes ? low | (t.LowOnes(t.Width()) & ~t.LowOnes(bits)) : low;
       }
       case TFunction::PopulationCount:
         return static_cast<std::uint64_t>(t.PopulationCount(a));
@@ -461,11 +523,33 @@ class TEvaluation {
     return 0;
   }
 
+  // Bits high down to low of a, moved down to bit 0.
+  std::uint64_t FieldOf(std::uint64_t a, std::uint64_t highValue, std::uint64_t lowValue,
+                        std::string_view highWritten, std::string_view lowWritten,
+                        std::size_t offset) const {
+    const int low = BitIndex(lowValue, "bit number", offset, lowWritten);
+    return (a >> low) & (FieldMask(highValue, lowValue, highWritten, lowWritten, offset) >> low);
+  }
+
+  // The n of sext(a, n) and zext(a, n): how many low bits are kept, from 1 to the width. A
+  // reason at offset, or the width where nothing is computed.
+  int ExtensionWidth(std::uint64_t value, const char* name, std::string_view written,
+                     std::size_t offset) const {
+    const int width = Type_.Width();
+    if (value >= 1 && value <= static_cast<std::uint64_t>(width)) return static_cast<int>(value);
+    const TFixedWidth signedType(width, true);
+    const std::string shown = !written.empty() ? EchoOf(written) : signedType.Decimal(value);
+    Refused(std::string(name) + " keeps 1 to " + std::to_string(width) + " bits, not " + shown,
+            offset);
+    return width;
+  }
+
   // Ones in bits high down to low.
   std::uint64_t FieldMask(std::uint64_t highValue, std::uint64_t lowValue,
+                          std::string_view highWritten, std::string_view lowWritten,
                           std::size_t offset) const {
-    const int high = BitIndex(highValue, "bit number", offset);
-    const int low = BitIndex(lowValue, "bit number", offset);
+    const int high = BitIndex(highValue, "bit number", offset, highWritten);
+    const int low = BitIndex(lowValue, "bit number", offset, lowWritten);
     if (high < low && Refused("the high bit " + std::to_string(high) + " is below the low bit " +
                                   std::to_string(low),
                               offset))

@@ -34,15 +34,19 @@ class TExpression {
   // (remainder 0). >> is arithmetic when signed. && and || do not compute their right side
   // when the left decides, as in C, so "x && 100 / x" is no reason at x = 0.
   //
-  // Functions: rol(a,n), ror(a,n), bit(n), mask(hi,lo), field(a,hi,lo), popcount(a), clz(a),
-  // ctz(a), bswap(a), rev(a), min(a,b), max(a,b), abs(a). half(TEXT), float(TEXT) and
+  // Functions: rol(a,n), ror(a,n) (a negative n turns the other way), bit(n), mask(hi,lo),
+  // field(a,hi,lo) and its synonym bits(a,hi,lo), sext(a,n) (the low n bits, sign-extended
+  // from bit n-1), zext(a,n) (the low n bits), popcount(a), clz(a), ctz(a), bswap(a), rev(a),
+  // min(a,b), max(a,b), abs(a). A bit range after a primary binds as C's subscript does:
+  // a[hi:lo] is field(a,hi,lo) and a[n] is bit n of a, 0 or 1. half(TEXT), float(TEXT) and
   // double(TEXT) take a float text, not an expression ("float(-0.1)", "double(0x1p-3)",
   // "half(nan(0x1))"), and give its bit pattern in that format, rounded as the float reader
   // rounds; a format wider than the width is a reason.
   //
-  // Reasons: a division or remainder by zero, a shift count below 0 or not below the width, a
-  // bit number outside the width, anything that is not such an expression, and nesting deeper
-  // than a person writes. Computing takes time in proportion to the text's length.
+  // Reasons: a division or remainder by zero, a shift count that is negative (named as it was
+  // written, or as it reads signed) or not below the width, a bit number outside the width, a
+  // fraction ("3.14 is not an integer"), anything that is not such an expression, and nesting
+  // deeper than a person writes. Computing takes time in proportion to the text's length.
   static TExpressionResult Evaluate(const std::string& text, std::uint64_t x, int width,
                                     bool isSigned);
 };

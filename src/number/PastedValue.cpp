@@ -336,10 +336,22 @@ TPastedValue FitDecimal(const TReading& reading, int width, bool isSigned, std::
   // negative texts the more negative is the greater.
   constexpr int Beyond = TConversion::CompareFirstGreater;
   const std::string number = negative ? "-" + magnitude : magnitude;
-  const bool fits = negative ? isSigned && TConversion::CompareNegDecimal(number, lowest) != Beyond
+  const int hexDigits = width / 4;
+  // Unsigned, a negative number wraps to the width as C and the calculation wrap it, as long
+  // as its magnitude is a number of the width.
+  if (negative && !isSigned) {
+    if (TConversion::CompareDecimal(magnitude, highest) == Beyond)
+      return Refused(EchoOf(text) + " does not wrap to " + std::to_string(width) +
+                     " bits: its magnitude is above " + highest);
+    TPastedValue wrapped =
+        Fitting(TConversion::HexToBin(TConversion::NegDecToHex(number, hexDigits)));
+    wrapped.Note = EchoOf(text) + " wraps to " + TConversion::BinToUnsignedDec(wrapped.Bits) +
+                   " at " + std::to_string(width) + " bits unsigned";
+    return wrapped;
+  }
+  const bool fits = negative ? TConversion::CompareNegDecimal(number, lowest) != Beyond
                              : TConversion::CompareDecimal(magnitude, highest) != Beyond;
   if (!fits) return Refused(EchoOf(text) + " is outside the range " + lowest + " to " + highest);
-  const int hexDigits = width / 4;
   return Fitting(TConversion::HexToBin(negative ? TConversion::NegDecToHex(number, hexDigits)
                                                 : TConversion::DecToHex(magnitude, hexDigits)));
 }
@@ -364,7 +376,7 @@ TPastedValue TPastedValueReader::Read(const std::string& text, int width, bool i
   const TReading& reading = notation.Reading;
   TPastedValue value = reading.Base == 10 ? FitDecimal(reading, width, isSigned, trimmed)
                                           : FitPattern(reading, width, trimmed);
-  if (value.Fits && notation.DecimalByDefault)
+  if (value.Fits && value.Note.empty() && notation.DecimalByDefault)
     value.Note =
         EchoOf(trimmed) + " read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base";
   return value;

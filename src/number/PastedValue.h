@@ -11,7 +11,8 @@ struct TPastedValue {
   // When not Fits: one short sentence for the status bar saying why the text was refused.
   std::string Reason;
   // When Fits and the text was plain digits that a copy in another base could also have
-  // been ("25"): the sentence for the status bar that says it was read as decimal.
+  // been ("25"): the sentence for the status bar that says it was read as decimal; when a
+  // negative number wrapped to an unsigned width: the sentence that says what it became.
   std::string Note;
 };
 
@@ -48,7 +49,9 @@ class TPastedValueReader {
   // notations. A sign is only read before a decimal.
   //
   // Hex, binary and octal are bit patterns: they fit when the value needs no more than width
-  // bits. A decimal fits when it lies in the range of the width and sign mode.
+  // bits. A decimal fits when it lies in the range of the width and sign mode; unsigned, a
+  // negative decimal whose magnitude is a number of the width wraps to it, as C wraps it
+  // ("-1" is 255 at 8 bits), with a Note that says so.
   static TPastedValue Read(const std::string& text, int width, bool isSigned);
 
   // The text that Read takes back as exactly this number, whatever the width and locale: the

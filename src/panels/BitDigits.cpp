@@ -85,7 +85,6 @@ std::string TBitDigits::ReadOut(const TMaStaticText& cell) const {
 
 void TBitDigits::BitMouseEnter(TMaStaticText& cell) {
   TFormMain& form = *App.FormMain;
-  TakeFocusOffEntry();
   cell.SetFontColor(clRed);
   form.PanelBitValue.SetCaption(ReadOut(cell));
   ToggleBitMark(cell.Tag);

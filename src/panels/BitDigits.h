@@ -19,8 +19,7 @@ class TBitDigits : public TCommon {
   // cells follow, and writes the value again from the bits that remain visible.
   void SetWidth(int width);
 
-  // The pointer came over a bit cell: takes the focus off the decimal entry (see
-  // TakeFocusOffEntry), paints the cell
+  // The pointer came over a bit cell, leaving the keyboard focus where it is: paints the cell
   // red, shows what the bit contributes in the sign mode and marks the bit's log line.
   void BitMouseEnter(TMaStaticText& cell);
   // Undoes what entering did, without scrolling the log.

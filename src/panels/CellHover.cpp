@@ -12,8 +12,9 @@ void TCellHover::PointerLeft(TMaStaticText& cell) {
   Settle();
 }
 
-void TCellHover::FocusEntered(TMaStaticText& cell) {
+void TCellHover::FocusEntered(TMaStaticText& cell, bool byPointer) {
   Focused_ = &cell;
+  FocusShows_ = !byPointer;
   cell.KeyboardFocus = true;
   Settle();
 }
@@ -26,6 +27,7 @@ void TCellHover::FocusLeft(TMaStaticText& cell) {
 
 void TCellHover::TakeForKeyboard() {
   Pointer_ = nullptr;
+  FocusShows_ = true;
   Settle();
 }
 
@@ -42,7 +44,7 @@ void TCellHover::Renew(TMaStaticText& cell) {
 }
 
 void TCellHover::Settle() {
-  TMaStaticText* wanted = Pointer_ != nullptr ? Pointer_ : Focused_;
+  TMaStaticText* wanted = Pointer_ != nullptr ? Pointer_ : FocusShows_ ? Focused_ : nullptr;
   if (wanted == Shown_) return;
   // Shown_ is updated before each handler runs: a handler that moves the focus calls back in.
   if (TMaStaticText* old = Shown_) {

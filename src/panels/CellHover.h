@@ -10,7 +10,9 @@ class TCellHover {
  public:
   void PointerEntered(TMaStaticText& cell);
   void PointerLeft(TMaStaticText& cell);
-  void FocusEntered(TMaStaticText& cell);
+  // A cell focused by a click stays quiet, as the pointer leaves it, until a key acts on it:
+  // a user of the pointer alone sees no hover left behind.
+  void FocusEntered(TMaStaticText& cell, bool byPointer = false);
   void FocusLeft(TMaStaticText& cell);
   // A key acts on the focused cell: the hover goes to it, as though the pointer had left.
   void TakeForKeyboard();
@@ -31,5 +33,6 @@ class TCellHover {
 
   TMaStaticText* Pointer_ = nullptr;
   TMaStaticText* Focused_ = nullptr;
+  bool FocusShows_ = true;
   TMaStaticText* Shown_ = nullptr;
 };

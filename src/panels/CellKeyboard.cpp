@@ -85,11 +85,11 @@ bool TCellKeyboard::IsTabStop(const TMaStaticText& cell) const {
   return FirstEnabled(PanelCells(panel)) == &cell;
 }
 
-void TCellKeyboard::FocusIn(TMaStaticText& cell) {
+void TCellKeyboard::FocusIn(TMaStaticText& cell, bool byPointer) {
   const TPanelKind panel = PanelOf(cell);
   if (panel != TPanelKind::None) LastFocused_.at(static_cast<size_t>(panel)) = &cell;
   Form_.FocusControl(cell);
-  Hover.FocusEntered(cell);
+  Hover.FocusEntered(cell, byPointer);
 }
 
 void TCellKeyboard::FocusOut(TMaStaticText& cell) { Hover.FocusLeft(cell); }
@@ -157,4 +157,20 @@ TCellKeyboard::TDigitKey TCellKeyboard::TypeDigit(TMaStaticText& cell, char key)
 
 void TCellKeyboard::StepBack(TMaStaticText& cell) {
   if (TMaStaticText* previous = NextEnabled(cell, false)) Form_.FocusControl(*previous);
+}
+
+void TCellKeyboard::Copy(const TMaStaticText& cell) {
+  switch (PanelOf(cell)) {
+    case TPanelKind::Bits:
+      Form_.mmCopyBinary.Click();
+      break;
+    case TPanelKind::Hexadecimal:
+      Form_.mmCopyHexadecimal.Click();
+      break;
+    case TPanelKind::Octal:
+      Form_.mmCopyOctal.Click();
+      break;
+    case TPanelKind::None:
+      break;
+  }
 }

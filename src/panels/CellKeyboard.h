@@ -33,7 +33,8 @@ class TCellKeyboard {
   // enabled, else the panel's first enabled cell.
   bool IsTabStop(const TMaStaticText& cell) const;
 
-  void FocusIn(TMaStaticText& cell);
+  // byPointer: the focus came with a click (see TCellHover::FocusEntered).
+  void FocusIn(TMaStaticText& cell, bool byPointer = false);
   void FocusOut(TMaStaticText& cell);
   // Space or Enter: the click on a bit cell; on a hexadecimal or octal cell a step up, or down
   // when asked (Shift held with the key).
@@ -44,6 +45,8 @@ class TCellKeyboard {
   TDigitKey TypeDigit(TMaStaticText& cell, char key);
   // Backspace: the focus moves to the next higher enabled cell of the panel; nothing changes.
   void StepBack(TMaStaticText& cell);
+  // Ctrl+C: copies the cell's panel in its base, as the Copy command of that base does.
+  void Copy(const TMaStaticText& cell);
 
   TCellHover Hover;
 

@@ -50,8 +50,8 @@ std::string TGroupDigits::Digits(bool enabledOnly) const {
 
 void TGroupDigits::Enter(TMaStaticText& cell) {
   TFormMain& form = *App.FormMain;
-  TakeFocusOffEntry();
-  if (form.EditDec.Text().empty()) form.EditDec.SetText("0");
+  // A box the user is typing into keeps its text as typed, even empty.
+  if (form.EditDec.Text().empty() && !form.EditDec.KeyboardFocus) form.EditDec.SetText("0");
 
   cell.SetFontColor(clRed);
   // An enabled hexadecimal cell always has its four bits enabled; only a cut octal cell has

@@ -24,6 +24,11 @@ const QString DefaultFieldLayout;
 const QString DeviceFileKey = QStringLiteral("DeviceFile");
 const QString DefaultDeviceFile;
 
+// The folder where the next Import Registers starts: the last imported file's. Empty, the
+// default, leaves the choice to the desktop.
+const QString ImportFolderKey = QStringLiteral("ImportFolder");
+const QString DefaultImportFolder;
+
 }  // namespace
 
 void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
@@ -33,6 +38,7 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
   // The chooser names the layout; the Fields page makes it active as it starts.
   form.TableFields.SetLayouts({}, settings.Text(FieldLayoutKey, DefaultFieldLayout));
   app.Peripherals->Restore(settings.Text(DeviceFileKey, DefaultDeviceFile));
+  app.Peripherals->SetImportFolder(settings.Text(ImportFolderKey, DefaultImportFolder));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
@@ -41,4 +47,5 @@ void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   const TFieldTable& table = app.FormMain->TableFields;
   settings.SetText(FieldLayoutKey, table.ActiveFromDevice() ? QString() : table.Active());
   settings.SetText(DeviceFileKey, app.Peripherals->DevicePath());
+  settings.SetText(ImportFolderKey, app.Peripherals->ImportFolder());
 }

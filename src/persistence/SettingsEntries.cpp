@@ -95,8 +95,9 @@ void TSettingsEntries::Apply(TObjectGraph& app, const QStringList& entries) {
   form.MemoNotes.SetFont(TUtils::TextToFont(EightBit(entries[NotesFont]), notesFont));
 
   form.mmAutoScroll.SetChecked(boolean(AutoScroll, false));
+  // Every page the window shows comes back; an index it has no page for shows the first.
   const int page = integer(ShownPage, 0);
-  form.PageControlMemo.SetActivePageIndex(page == 1 ? 1 : 0);
+  form.PageControlMemo.SetActivePageIndex(page >= 0 && page < TFormMain::PageCount ? page : 0);
 
   // Each output command lays the log out for the final width; a later one overrides an
   // earlier one, and when none runs the log stays empty until the user picks a base.

@@ -105,7 +105,8 @@ void TCellWidget::SetDigitForAssistiveTool(int digit) {
 }
 
 void TCellWidget::RefreshTabStop() {
-  setFocusPolicy(Keyboard_.IsTabStop(Cell_) ? Qt::TabFocus : Qt::NoFocus);
+  // Tab reaches one cell of a panel; a click gives any cell the focus, for typing into it.
+  setFocusPolicy(Keyboard_.IsTabStop(Cell_) ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TCellWidget::RefreshTabStops() {
@@ -238,7 +239,8 @@ void TCellWidget::focusInEvent(QFocusEvent* event) {
   update();
   // The cell's own pop-up menu hands the focus back; the cell kept it all along.
   if (event->reason() == Qt::PopupFocusReason) return;
-  RunHandler([this] { Keyboard_.FocusIn(Cell_); });
+  const bool byPointer = event->reason() == Qt::MouseFocusReason;
+  RunHandler([this, byPointer] { Keyboard_.FocusIn(Cell_, byPointer); });
   RefreshTabStops();
 }
 
@@ -286,6 +288,10 @@ void TCellWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   if (key == Qt::Key_Menu || (key == Qt::Key_F10 && shift)) {
     OpenMenu(mapToGlobal(QPoint(0, height())), true);
+    return;
+  }
+  if (event->matches(QKeySequence::Copy)) {
+    RunHandler([this] { Keyboard_.Copy(Cell_); });
     return;
   }
   // Keys with Ctrl or Alt belong to the menus.

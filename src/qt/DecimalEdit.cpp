@@ -140,6 +140,7 @@ void TDecimalEdit::focusOutEvent(QFocusEvent* event) {
 void TDecimalEdit::focusInEvent(QFocusEvent* event) {
   const bool hadSelection = hasSelectedText();
   const int caret = cursorPosition();
+  Edit_.KeyboardFocus = true;
   QLineEdit::focusInEvent(event);
   if (!hadSelection && hasSelectedText()) {
     deselect();

@@ -1,6 +1,7 @@
 #include "qt/FieldsView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,13 +14,17 @@
 #include <algorithm>
 
 #include "qt/HandlerGuard.h"
+#include "qt/QtColors.h"
 #include "shell/FieldTable.h"
 
 namespace {
 
 enum TColumn { NameColumn, BitsColumn, HexColumn, DecimalColumn, MeaningColumn, DescriptionColumn };
 constexpr int ColumnCount = 6;
-constexpr int GapShade = 0xF0;
+// How far a gap row's ground moves from the table's ground towards its text.
+constexpr double GapShade = 0.06;
+// How far a problem line's ground moves towards red.
+constexpr double ProblemShade = 0.15;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -45,7 +50,6 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   column->addWidget(BuildChooser());
   Problems_ = new QLabel(this);
   Problems_->setObjectName(QStringLiteral("FieldProblems"));
-  Problems_->setStyleSheet(QStringLiteral("color: #B00000"));
   Problems_->setWordWrap(true);
   Problems_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   column->addWidget(Problems_);
@@ -61,6 +65,9 @@ TFieldsView::TFieldsView(TFieldTable& table, QWidget* parent)
   Grid_->verticalHeader()->setDefaultSectionSize(Grid_->fontMetrics().height() + 4);
   Grid_->horizontalHeader()->setStretchLastSection(true);
   Grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Tab and Shift+Tab leave the table, as in every other table of the desktop; the arrows
+  // move within it.
+  Grid_->setTabKeyNavigation(false);
   Grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed);
   connect(Grid_, &QTableWidget::cellChanged, this, &TFieldsView::ValueTyped);
@@ -192,6 +199,7 @@ void TFieldsView::ShowProblems() {
     lines += tr("Line %1: %2").arg(problems[i].Line).arg(FromUtf8(problems[i].Reason));
   if (problems.size() > MostShown)
     lines += tr("and %n more", nullptr, static_cast<int>(problems.size() - MostShown));
+  ShowRoleColour(*Problems_, QPalette::WindowText, ProblemTextColour());
   Problems_->setText(lines.join(QLatin1Char('\n')));
   Problems_->setVisible(!lines.isEmpty());
   if (Editing_) MarkProblemLines();
@@ -205,7 +213,8 @@ void TFieldsView::MarkProblemLines() {
     if (!block.isValid()) continue;
     QTextEdit::ExtraSelection mark;
     mark.cursor = QTextCursor(block);
-    mark.format.setBackground(QColor(0xFF, 0xD8, 0xD8));
+    mark.format.setBackground(
+        Mixed(palette().color(QPalette::Base), QColor(Qt::red), ProblemShade));
     mark.format.setProperty(QTextFormat::FullWidthSelection, true);
     marks.append(mark);
   }
@@ -241,6 +250,12 @@ void TFieldsView::ShowRows() {
     return;
   }
   ShownRows_ = rows;
+  // The page's own palette: on a change of palette it is new before its children's are.
+  const QColor ground = palette().color(QPalette::Base);
+  const QColor text = palette().color(QPalette::Text);
+  const QColor gapGround = Mixed(ground, text, GapShade);
+  const QColor gapText = MutedTextColour(text, gapGround);
+  const QColor cutText = MutedTextColour(text, ground);
   Grid_->setUpdatesEnabled(false);
   Grid_->clearContents();
   Grid_->setRowCount(static_cast<int>(rows.size()));
@@ -258,12 +273,16 @@ void TFieldsView::ShowRows() {
       const bool editable = Table_.TakesValue(r) && (c == DecimalColumn || c == MeaningColumn);
       item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable
                               : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      if (gap || row.AboveWidth) item->setForeground(QColor(Qt::gray));
-      if (gap) item->setBackground(QColor(GapShade, GapShade, GapShade));
+      if (gap) {
+        item->setForeground(gapText);
+        item->setBackground(gapGround);
+      } else if (row.AboveWidth) {
+        item->setForeground(cutText);
+      }
       // Set reserved bits stand out in bold, in the palette's link colour, which every
       // palette keeps readable, light or dark, and which no selection looks like.
       if (row.ReservedSet) {
-        item->setForeground(palette().color(QPalette::Link));
+        item->setForeground(AccentColour(palette()));
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
@@ -277,6 +296,14 @@ void TFieldsView::ShowRows() {
   }
   Grid_->resizeColumnsToContents();
   Grid_->setUpdatesEnabled(true);
+}
+
+// The rows and marks take their colours from the palette when they are laid out.
+void TFieldsView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::PaletteChange) return;
+  ShownRows_.clear();
+  Refresh();
 }
 
 // The decimal and value cells take a number in any notation or one of the field's names.

@@ -23,6 +23,9 @@ class TFieldsView : public QWidget {
  public:
   TFieldsView(TFieldTable& table, QWidget* parent);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QWidget* BuildChooser();
   QWidget* BuildEditor();

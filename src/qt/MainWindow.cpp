@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -91,13 +93,21 @@ void TMainWindow::GrowBy(int pixels) {
 void TMainWindow::ShowModelGeometry() {
   resize(std::max(Form_.Width, MinimumOuterWidth) - 2 * FrameBorder,
          std::max(Form_.Height, ClientHeight_));
+  // The place is in device-independent pixels, as the screen's area is: a window saved on
+  // another screen, or before a change of scale, is brought back whole onto this one.
+  QPoint place(Form_.Left, Form_.Top);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - Form_.Width)));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - height())));
+  }
   // The model keeps the frame's place. A window not yet made takes a move for its frame; one
   // whose native window exists already (a box at start-up may have made it) would take it for
   // its client area, and come up as far inside as the frame is wide, creeping at every start.
   if (QWindow* native = windowHandle())
-    native->setFramePosition(QPoint(Form_.Left, Form_.Top));
+    native->setFramePosition(place);
   else
-    move(Form_.Left, Form_.Top);
+    move(place);
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {

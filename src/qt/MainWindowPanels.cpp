@@ -1,7 +1,10 @@
+#include <QShortcut>
+
 #include "panels/MaStaticText.h"
 #include "qt/CellWidget.h"
 #include "qt/DecimalEdit.h"
 #include "qt/FramePanel.h"
+#include "qt/HandlerGuard.h"
 #include "qt/MainWindow.h"
 #include "qt/TitleBar.h"
 #include "qt/ValuePanel.h"
@@ -88,6 +91,11 @@ QWidget* TMainWindow::BuildDigitPanels() {
 
   QWidget* dec = BuildDigitPanel(panels, DecBand.Top, DecBand.Height, Form_.PanelDec,
                                  Form_.PanelDecTitle, Form_.PanelDecValue);
+  // The decimal panel itself copies its number, as Copy > Decimal does; the box copies its
+  // own selection while it has the focus.
+  auto* copyDecimal = new QShortcut(QKeySequence::Copy, dec, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(copyDecimal, &QShortcut::activated, this,
+          [this] { RunHandler([this] { Form_.mmCopyDecimal.Click(); }); });
   auto* edit = new TDecimalEdit(Form_.EditDec, Form_.Platform(), dec);
   edit->setObjectName(QString::fromStdString(Form_.EditDec.Name()));
   edit->setGeometry(EditDecPlace);

@@ -1,5 +1,6 @@
 #include "qt/PeripheralItemModel.h"
 
+#include "qt/QtColors.h"
 #include "shell/PeripheralTree.h"
 
 namespace {
@@ -118,7 +119,7 @@ QVariant TPeripheralItemModel::data(const QModelIndex& index, int role) const {
       return {};
     case Qt::ForegroundRole:
       if (column != ValueColumn) return {};
-      if (row.Mark == TDumpMark::Differs) return Palette_.brush(QPalette::Link);
+      if (row.Mark == TDumpMark::Differs) return QBrush(AccentColour(Palette_));
       if (row.Mark == TDumpMark::NotInDump) return Palette_.brush(QPalette::PlaceholderText);
       return {};
     case Qt::TextAlignmentRole:

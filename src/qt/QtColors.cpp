@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -139,4 +141,47 @@ QColor GreyedTextColour() {
   const QColor ground = FillColour(clBtnFace);
   return QColor((text.red() + ground.red()) / 2, (text.green() + ground.green()) / 2,
                 (text.blue() + ground.blue()) / 2);
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+  const auto luminance = [](const QColor& colour) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+  };
+  const double a = luminance(first);
+  const double b = luminance(second);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor Mixed(const QColor& from, const QColor& towards, double amount) {
+  const auto channel = [amount](int a, int b) {
+    return static_cast<int>(std::lround(a + (b - a) * amount));
+  };
+  return QColor(channel(from.red(), towards.red()), channel(from.green(), towards.green()),
+                channel(from.blue(), towards.blue()));
+}
+
+QColor MutedTextColour(const QColor& text, const QColor& ground) {
+  constexpr double LeastContrast = 4.5;
+  for (double amount = 0.35; amount > 0; amount -= 0.05) {
+    const QColor muted = Mixed(text, ground, amount);
+    if (ContrastRatio(muted, ground) >= LeastContrast) return muted;
+  }
+  return text;
+}
+
+QColor AccentColour(const QPalette& palette) {
+  constexpr double LeastContrast = 4.5;
+  const QColor link = palette.color(QPalette::Link);
+  return ContrastRatio(link, palette.color(QPalette::Base)) >= LeastContrast
+             ? link
+             : palette.color(QPalette::Text);
+}
+
+QColor ProblemTextColour() {
+  return IsDarkPalette(QApplication::palette()) ? TextColour(clRed) : QColor(0xB0, 0x00, 0x00);
 }

@@ -27,6 +27,20 @@ QColor TextOnFill(TColor fill);
 // between the text and the ground.
 QColor GreyedTextColour();
 
+// The WCAG contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& first, const QColor& second);
+// The first colour moved towards the second by amount (0 to 1).
+QColor Mixed(const QColor& from, const QColor& towards, double amount);
+// Text of less weight than the ground's own text (labels, gaps, cut fields): the text moved a
+// third of the way towards the ground, or less where that would read below 4.5 to 1.
+QColor MutedTextColour(const QColor& text, const QColor& ground);
+// The colour of a link or a mark that must stand out from the text: the palette's link colour
+// where it reads at 4.5 to 1 on the palette's base, else the text colour (a dark palette made
+// from one colour keeps Qt's dark blue links).
+QColor AccentColour(const QPalette& palette);
+// The text of a problem or a refusal: a dark red on a light ground, a light one on a dark.
+QColor ProblemTextColour();
+
 // Gives the widget's palette role that colour in every colour group. The palette is set only
 // when that changes it: a widget given a new palette goes through all its styling again.
 void ShowRoleColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour);

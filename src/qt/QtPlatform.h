@@ -48,7 +48,8 @@ class TQtPlatform : public TPlatform {
   // say.
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override;
-  QString AskOpenFileName(const std::string& title, const std::string& filter) override;
+  QString AskOpenFileName(const std::string& title, const std::string& filter,
+                          const QString& folder) override;
   QString AskSaveFileName(const std::string& title, const std::string& filter) override;
   // A modal progress dialog with a Cancel button, shown once the reading has taken half a
   // second.

@@ -12,8 +12,9 @@ namespace {
 constexpr int ProgressDelayMilliseconds = 500;
 }  // namespace
 
-QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string& filter) {
-  return QFileDialog::getOpenFileName(Window_, QString::fromStdString(title), QString(),
+QString TQtPlatform::AskOpenFileName(const std::string& title, const std::string& filter,
+                                     const QString& folder) {
+  return QFileDialog::getOpenFileName(Window_, QString::fromStdString(title), folder,
                                       QString::fromStdString(filter));
 }
 

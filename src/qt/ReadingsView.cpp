@@ -1,8 +1,10 @@
 #include "qt/ReadingsView.h"
 
+#include <QEvent>
 #include <QScrollBar>
 
 #include "qt/HandlerGuard.h"
+#include "qt/QtColors.h"
 #include "shell/ReadingList.h"
 
 namespace {
@@ -31,16 +33,26 @@ TReadingsView::TReadingsView(TReadingList& list, QWidget* parent)
 // The whole table is laid out anew: it has a few short lines, and it is only written while
 // its page is shown. The reader keeps the place it scrolled to.
 void TReadingsView::Refresh() {
+  // The labels are quieter than the values, in the palette's own colours.
+  const QString labels =
+      MutedTextColour(palette().color(QPalette::Text), palette().color(QPalette::Base)).name();
+  const QString links = AccentColour(palette()).name();
   QString html = QStringLiteral("<table cellspacing='0' cellpadding='2' width='100%'>");
   int index = 0;
   for (const TReading& line : List_.Lines())
-    html += QStringLiteral(
-                "<tr><td style='color:#505050; white-space:pre'>%1</td>"
-                "<td style=\"font-family:'Courier New'\">%2</td>"
-                "<td align='right'><a href='#%3'>Copy</a></td></tr>")
-                .arg(Escaped(line.Label), Escaped(line.Value), QString::number(index++));
+    html +=
+        QStringLiteral(
+            "<tr><td style='color:%1; white-space:pre'>%2</td>"
+            "<td style=\"font-family:'Courier New'\">%3</td>"
+            "<td align='right'><a href='#%4' style='color:%5'>Copy</a></td></tr>")
+            .arg(labels, Escaped(line.Label), Escaped(line.Value), QString::number(index++), links);
   html += QStringLiteral("</table>");
   const int scrolled = verticalScrollBar()->value();
   setHtml(html);
   verticalScrollBar()->setValue(scrolled);
+}
+
+void TReadingsView::changeEvent(QEvent* event) {
+  QTextEdit::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) Refresh();
 }

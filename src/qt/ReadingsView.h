@@ -14,6 +14,9 @@ class TReadingsView : public QTextBrowser {
  public:
   TReadingsView(TReadingList& list, QWidget* parent);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Refresh();
 

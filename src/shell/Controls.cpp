@@ -86,6 +86,7 @@ void TEditBox::MouseEnter() {
 }
 
 void TEditBox::Exit() {
+  KeyboardFocus = false;
   if (OnExit) OnExit(*this);
 }
 

@@ -170,6 +170,8 @@ class TEditBox : public TControl {
   int SelLength() const { return SelLength_; }
   void SetSelection(int start, int length);
   void SelectAll();
+  // Set while the box holds the keyboard focus: the user may be typing into it.
+  bool KeyboardFocus = false;
 
   TEvent OnChange;
   TKeyPressEvent OnKeyPress;

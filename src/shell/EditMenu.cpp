@@ -60,6 +60,11 @@ void TEditMenu::CopyNotes(TComponent&) {
   App.Platform.SetClipboardText(App.FormMain->MemoNotes.Text().toStdString());
 }
 
+void TEditMenu::CopyCLiteral(TComponent&) {
+  const std::string digits = EnabledCaptions(*App.HexDigits, TFormMain::HexCount);
+  CopyNumber("0x" + digits, 16, digits);
+}
+
 void TEditMenu::CopyDecimal(TComponent&) {
   TEditBox& edit = App.FormMain->EditDec;
   edit.SelectAll();

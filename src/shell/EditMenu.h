@@ -27,6 +27,9 @@ class TEditMenu : public TFileMenu {
   void CopyDecimal(TComponent& sender);
   // The whole notes on the clipboard: the way out for notes that cannot be saved.
   void CopyNotes(TComponent& sender);
+  // "0x" and every hexadecimal digit of the width: the one form that C, debuggers and Paste
+  // Value all read as the same bit pattern.
+  void CopyCLiteral(TComponent& sender);
 
   // Sets the value from the clipboard's text when it is a number in a notation that fits the
   // width and range. Anything else leaves the value as it is, flashes the status pane as an
@@ -59,7 +62,8 @@ class TEditMenu : public TFileMenu {
   void Increment(TComponent& sender);
   void Decrement(TComponent& sender);
 
-  // A new value at the current width, as one step of the history; the log follows.
+  // A new value at the current width, as one step of the history; the log follows, and the
+  // status pane stops saying why an earlier one was refused.
   void SetValueBits(const std::string& bits);
   // Leaves the value as it is and says why in the status pane, on red, as a refused paste does.
   void RefuseValue(const std::string& reason);
@@ -72,4 +76,7 @@ class TEditMenu : public TFileMenu {
   // Says in the status pane why a value was refused, on red, or what a paste took the text
   // for; the range text comes back a few seconds later. Nothing waits: the window goes on.
   void SayInStatusPane(const std::string& text, bool refused);
+  // A value taken: whatever the status pane still said about an earlier one gives way to the
+  // range text at once.
+  void EndStatusSaying();
 };

@@ -27,6 +27,13 @@ std::string ShiftRightArithmetic(const std::string& bits) {
 void TEditMenu::SetValueBits(const std::string& bits) {
   App.Values->SetBitString(bits);
   RefreshOutput();
+  EndStatusSaying();
+}
+
+void TEditMenu::EndStatusSaying() {
+  TPane& pane = App.FormMain->StatusPaneMain;
+  pane.SetFillColor(clBtnFace);
+  ShowRangeText();
 }
 
 void TEditMenu::SayInStatusPane(const std::string& text, bool refused) {
@@ -58,7 +65,10 @@ void TEditMenu::PasteValue(TComponent&) {
   }
   App.Values->SetWholeValue(pasted.Bits);
   RefreshOutput();
-  if (!pasted.Note.empty()) SayInStatusPane(pasted.Note, false);
+  if (pasted.Note.empty())
+    EndStatusSaying();
+  else
+    SayInStatusPane(pasted.Note, false);
 }
 
 void TEditMenu::Calculate(TComponent&) { Calculation.Open(); }

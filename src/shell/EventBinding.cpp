@@ -1,5 +1,7 @@
 #include "shell/EventBinding.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -38,11 +40,17 @@ struct TCellHandlers {
 };
 
 template <typename Panel>
-void BindCells(Panel& panel, int count, const TCellHandlers<Panel>& handlers) {
+void BindCells(TFormMain& form, Panel& panel, int count, const TCellHandlers<Panel>& handlers) {
   for (int index = 1; index <= count; ++index) {
     TMaStaticText& cell = *panel.CellAt(index);
-    cell.OnMouseEnter = Bound(panel, handlers.MouseEnter);
-    cell.OnMouseLeave = Bound(panel, handlers.MouseLeave);
+    cell.OnMouseEnter = [&form, enter = Bound(panel, handlers.MouseEnter)](TMaStaticText& sender) {
+      form.HoveredCell = &sender;
+      enter(sender);
+    };
+    cell.OnMouseLeave = [&form, leave = Bound(panel, handlers.MouseLeave)](TMaStaticText& sender) {
+      leave(sender);
+      if (form.HoveredCell == &sender) form.HoveredCell = nullptr;
+    };
     cell.OnDragOver = Bound(panel, handlers.DragOver);
     cell.OnDragDrop = Bound(panel, handlers.DragDrop);
     if (handlers.ContextPopup != nullptr) cell.OnContextPopup = Bound(panel, handlers.ContextPopup);
@@ -50,16 +58,16 @@ void BindCells(Panel& panel, int count, const TCellHandlers<Panel>& handlers) {
 }
 
 void BindDigitPanels(TFormMain& form, TBitDigits& bits, THexDigits& hex, TOctDigits& oct) {
-  BindCells(bits, TFormMain::BitCount,
+  BindCells(form, bits, TFormMain::BitCount,
             {&TBitDigits::BitMouseEnter, &TBitDigits::BitMouseLeave, &TBitDigits::BitDragOver,
              &TBitDigits::BitDragDrop, nullptr});
-  BindCells(hex, TFormMain::HexCount,
+  BindCells(form, hex, TFormMain::HexCount,
             {&THexDigits::HexMouseEnter, &THexDigits::HexMouseLeave, &THexDigits::HexDragOver,
              &THexDigits::HexDragDrop, &THexDigits::HexContextPopup});
   for (int index = 1; index <= TFormMain::HexCount; ++index)
     BindMenuItem(form, "popHex" + std::to_string(index - 1),
                  Bound(hex, &THexDigits::HexDigitChosen));
-  BindCells(oct, TFormMain::OctCount,
+  BindCells(form, oct, TFormMain::OctCount,
             {&TOctDigits::OctMouseEnter, &TOctDigits::OctMouseLeave, &TOctDigits::OctDragOver,
              &TOctDigits::OctDragDrop, &TOctDigits::OctContextPopup});
   for (int digit = 7; digit >= 0; --digit)
@@ -185,6 +193,7 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmCopyOctal, &TActions::CopyOctal},
       {form.mmCopyDecimal, &TActions::CopyDecimal},
       {form.mmCopyNotes, &TActions::CopyNotes},
+      {form.mmCopyCLiteral, &TActions::CopyCLiteral},
       {form.mmPasteValue, &TActions::PasteValue},
       {form.mmCalculate, &TActions::Calculate},
       {form.mmUndo, &TActions::UndoValue},
@@ -214,8 +223,27 @@ void BindMenuCommands(TFormMain& form, TActions& actions) {
       {form.mmWordWrapNotes, &TActions::ApplyWordWrapNotes},
       {form.mmAbout, &TActions::ShowAbout},
   };
-  for (const TItemCommand& command : commands)
-    command.Item.OnClick = Command(actions, command.Handler);
+  // A command that rewrites the value or the log while a cell is hovered (by the pointer or
+  // the keyboard focus, as a shortcut may come) leaves the cell first and enters it again
+  // after, so that its read-outs and its log mark show the new value.
+  const auto renewingHover = [&form](TMenuItem::TEvent command) {
+    return [&form, command = std::move(command)](TMenuItem& sender) {
+      TMaStaticText* hovered = form.HoveredCell;
+      if (hovered != nullptr) hovered->MouseLeave();
+      command(sender);
+      if (hovered != nullptr && form.HoveredCell == nullptr) hovered->MouseEnter();
+    };
+  };
+  const TMenuItem* const keepHover[] = {
+      &form.mmExit,        &form.mmCopyBinary,   &form.mmCopyHexadecimal, &form.mmCopyOctal,
+      &form.mmCopyDecimal, &form.mmCopyCLiteral, &form.mmCalculate,       &form.mmAlwaysOnTop,
+      &form.mmNotesFont,   &form.mmOutputFont,   &form.mmWordWrapNotes,   &form.mmAbout};
+  for (const TItemCommand& command : commands) {
+    TMenuItem::TEvent handler = Command(actions, command.Handler);
+    const bool keeps =
+        std::find(std::begin(keepHover), std::end(keepHover), &command.Item) != std::end(keepHover);
+    command.Item.OnClick = keeps ? std::move(handler) : renewingHover(std::move(handler));
+  }
 
   const std::pair<TMenuItem*, const char*> topics[] = {
       {&form.mmHelpTopics, "welcome"},

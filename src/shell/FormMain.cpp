@@ -4,6 +4,7 @@
 #include "shell/Actions.h"
 #include "shell/EventBinding.h"
 #include "shell/FieldsPage.h"
+#include "shell/PeripheralsPage.h"
 #include "shell/Platform.h"
 #include "values/UnitValues.h"
 
@@ -74,6 +75,8 @@ void TFormMain::FormCreate() {
   App_.DecDigits->DecChange(EditDec);
   App_.Values->StartTracking();
   App_.Fields->Start();
+  // A window that starts on the peripherals page shows its device at once.
+  App_.Peripherals->Refresh();
 }
 
 void TFormMain::MemoNotesHScroll() {

@@ -34,6 +34,7 @@ class TFormMain {
   static constexpr int FieldsPage = 3;
   // The index of the peripherals page, after the fields.
   static constexpr int PeripheralsPage = 4;
+  static constexpr int PageCount = 5;
 
   explicit TFormMain(TPlatform& platform);
   TFormMain(const TFormMain&) = delete;
@@ -71,6 +72,8 @@ class TFormMain {
   std::function<void()> OnFocusRequest;
 
   bool SettingsLoaded = false;
+  // The digit cell in the hover state (under the pointer, or holding the keyboard focus).
+  TMaStaticText* HoveredCell = nullptr;
   // The application's help file, set at start-up.
   QString HelpFile;
   int Top = 187;
@@ -188,6 +191,7 @@ class TFormMain {
   TMenuItem& mmCopyHexadecimal = MakeItem("mmCopyHexadecimal", "Hexadecimal");
   TMenuItem& mmCopyOctal = MakeItem("mmCopyOctal", "Octal");
   TMenuItem& mmCopyDecimal = MakeItem("mmCopyDecimal", "Decimal");
+  TMenuItem& mmCopyCLiteral = MakeItem("mmCopyCLiteral", "As C Literal");
   TMenuItem& mmCopyFieldsHeader = MakeItem("mmCopyFieldsHeader", "Fields as C Header");
   TMenuItem& mmCopyNotes = MakeItem("mmCopyNotes", "Notes");
   TMenuItem& mmPasteValue = MakeItem("mmPasteValue", "Paste Value");

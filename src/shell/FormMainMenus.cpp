@@ -14,8 +14,8 @@ TMenuItem& TFormMain::MakeSeparator(const std::string& name) {
 
 void TFormMain::BuildMenus() {
   mcFile.Items = {&mmImportRegisters, &mmDecodeMemoryDump, &mmSaveNotesAs, &mmFileSep1, &mmExit};
-  smcCopy.Items = {&mmCopyBinary,  &mmCopyHexadecimal,  &mmCopyOctal,
-                   &mmCopyDecimal, &mmCopyFieldsHeader, &mmCopyNotes};
+  smcCopy.Items = {&mmCopyBinary,   &mmCopyHexadecimal,  &mmCopyOctal, &mmCopyDecimal,
+                   &mmCopyCLiteral, &mmCopyFieldsHeader, &mmCopyNotes};
   smcOperations.Items = {&mmShiftLeft,      &mmShiftRight, &mmRotateLeft,  &mmRotateRight,
                          &mmOperationsSep1, &mmSwapBytes,  &mmReverseBits, &mmOperationsSep2,
                          &mmNegate,         &mmIncrement,  &mmDecrement};
@@ -44,6 +44,8 @@ void TFormMain::BuildMenus() {
   for (TMenuItem* item : {&mmUndo, &mmRedo, &mmPasteValue}) item->TextFieldsFirst = true;
   // Taken by no text field here and by none of the common desktops.
   mmCalculate.ShortCut = "Ctrl+E";
+  // Ctrl+C itself copies the focused panel in its base, or a text field's selection.
+  mmCopyCLiteral.ShortCut = "Ctrl+Shift+C";
   mmShiftLeft.ShortCut = "Alt+Left";
   mmShiftRight.ShortCut = "Alt+Right";
   // Openbox keeps Alt+Shift+arrows for sending windows to other desktops; they still work

@@ -29,7 +29,9 @@ class TNullPlatform : public TPlatform {
   int CaptionHeight() override { return 0; }
   QStringList ApplicationDataFolders() override { return {}; }
   QString ExecutableFolder() override { return {}; }
-  QString AskOpenFileName(const std::string&, const std::string&) override { return {}; }
+  QString AskOpenFileName(const std::string&, const std::string&, const QString&) override {
+    return {};
+  }
   QString AskSaveFileName(const std::string&, const std::string&) override { return {}; }
   bool ShowProgress(const std::string&, int) override { return true; }
   void EndProgress() override {}

@@ -1,5 +1,6 @@
 #include "shell/PeripheralsPage.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -109,8 +110,9 @@ bool TPeripheralsPage::EnsureDevice() {
 
 void TPeripheralsPage::ImportRegisters() {
   const QString path = App.Platform.AskOpenFileName(
-      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)");
+      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)", ImportFolder_);
   if (path.isEmpty()) return;
+  ImportFolder_ = QFileInfo(path).absolutePath();
   if (Open(path, false))
     App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
 }
@@ -206,7 +208,7 @@ void TPeripheralsPage::DecodeDumpFile() {
   // A restored device that no longer reads says why, as the page does.
   if (!EnsureDevice()) return Warn(App.FormMain->TreePeripherals.Caption());
   const QString path = App.Platform.AskOpenFileName(
-      "Decode Memory Dump", "Memory dumps (*.txt *.log *.bin *.dump);;All files (*)");
+      "Decode Memory Dump", "Memory dumps (*.txt *.log *.bin *.dump);;All files (*)", QString());
   if (path.isEmpty()) return;
   QByteArray bytes;
   if (!TDataFile::Read(path, bytes, TDumpReader::LargestDump))

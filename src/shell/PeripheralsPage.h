@@ -25,6 +25,10 @@ class TPeripheralsPage {
   // The file of the open device; empty when none is.
   const QString& DevicePath() const { return Path_; }
   const TDevice& Device() const { return Device_; }
+  // The folder of the last device description imported, where the next import starts; kept
+  // in the settings.
+  const QString& ImportFolder() const { return ImportFolder_; }
+  void SetImportFolder(const QString& folder) { ImportFolder_ = folder; }
 
   // File > Import Registers: a device description file becomes the open device, and the page
   // shows it. A file that cannot be read is reported with the reason and the device open
@@ -58,6 +62,7 @@ class TPeripheralsPage {
 
   TObjectGraph& App;
   QString Path_;
+  QString ImportFolder_;
   // Restored and not read yet.
   bool Pending_ = false;
   TDevice Device_;

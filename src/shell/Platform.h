@@ -53,8 +53,10 @@ class TPlatform {
   virtual QStringList ApplicationDataFolders() = 0;
   virtual QString ExecutableFolder() = 0;
 
-  // A modal file chooser for opening; empty when the user cancelled.
-  virtual QString AskOpenFileName(const std::string& title, const std::string& filter) = 0;
+  // A modal file chooser for opening, showing the folder first (the desktop's choice when it is
+  // empty); empty when the user cancelled.
+  virtual QString AskOpenFileName(const std::string& title, const std::string& filter,
+                                  const QString& folder) = 0;
   // A modal file chooser for saving, which asks before a file is replaced; empty when the user
   // cancelled.
   virtual QString AskSaveFileName(const std::string& title, const std::string& filter) = 0;

@@ -169,13 +169,15 @@ struct TRefusalCase {
   const char* Name;
   QStringList Arguments;
   QString Error;
+  // 1 when the files say no; 2 when the command line itself cannot be read.
+  int ExitCode = 1;
 };
 
 class DeviceRefusal : public ::testing::TestWithParam<TRefusalCase> {};
 
 TEST_P(DeviceRefusal, IsOneLineOnStandardErrorAndNothingElse) {
   const TRun run = RunProgram(GetParam().Arguments, "not a dump\n");
-  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_EQ(run.ExitCode, GetParam().ExitCode);
   EXPECT_EQ(run.Output, QString());
   EXPECT_EQ(run.Error.count(QLatin1Char('\n')), 1) << run.Error.toStdString();
   EXPECT_TRUE(run.Error.startsWith(QStringLiteral("quorvel: ") + GetParam().Error))
@@ -194,10 +196,11 @@ const std::vector<TRefusalCase> RefusalCases = {
      "--dump: The dump "},
     {"BadEndian",
      {"--svd", Channels, "--peripheral", "PWM0", "--dump", "-", "--endian", "middle"},
-     "--endian takes little or big"},
-    {"DumpWithoutPeripheral", {"--svd", Channels, "--peripherals", "--dump", "-"}, "--dump is"},
-    {"HeaderWithoutPeripheral", {"--svd", Channels, "--peripherals", "--header"}, "--header"},
-    {"WithoutDescription", {"--peripherals"}, "--svd FILE"},
+     "--endian takes little or big",
+     2},
+    {"DumpWithoutPeripheral", {"--svd", Channels, "--peripherals", "--dump", "-"}, "--dump is", 2},
+    {"HeaderWithoutPeripheral", {"--svd", Channels, "--peripherals", "--header"}, "--header", 2},
+    {"WithoutDescription", {"--peripherals"}, "--svd FILE", 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Refusals, DeviceRefusal, ::testing::ValuesIn(RefusalCases),

@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"--svd", "FILE", "--register", "P.\x1b]0;x\x07"},
                      1,
                      "no register P.\\x1b]0;x\\x07\n"},
-        THostileCase{"value_argument", "", {"--value", "1\x1b[2J"}, 1, "\"1 [2J\" is not a number"},
-        THostileCase{"width_argument", "", {"--width", "8\xc2\x9b"}, 1, "8\\u009b"},
-        THostileCase{"expression_argument", "", {"x\xe2\x80\xae+1"}, 1, "\\u202e"}),
+        THostileCase{"value_argument", "", {"--value", "1\x1b[2J"}, 2, "\"1 [2J\" is not a number"},
+        THostileCase{"width_argument", "", {"--width", "8\xc2\x9b"}, 2, "8\\u009b"},
+        THostileCase{"expression_argument", "", {"x\xe2\x80\xae+1"}, 2, "\\u202e"}),
     [](const testing::TestParamInfo<THostileCase>& info) { return std::string(info.param.Name); });
 }  // namespace

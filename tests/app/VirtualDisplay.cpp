@@ -8,18 +8,17 @@ namespace {
 constexpr int WaitMilliseconds = 30000;
 }  // namespace
 
-TVirtualDisplay::TVirtualDisplay() {
+TVirtualDisplay::TVirtualDisplay(const QString& screen) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
     return;
   // The server picks a free display itself and names it on its output once it listens, so
-  // that test programs running side by side never share one. By default it resets each time
-  // its last client leaves, and refuses connections meanwhile: a program starting while the
-  // test's search for its window (a client of a moment) has just left would fail to connect.
+  // that test programs running side by side never share one. It does not reset when its last
+  // client leaves: a program started during a reset could not connect.
   Server_.start(QStringLiteral("Xvfb"),
                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                 QStringLiteral("0"), screen, QStringLiteral("-noreset"),
+                 QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   if (!Server_.waitForStarted(WaitMilliseconds)) return;
   QByteArray number;
   QElapsedTimer waited;

@@ -9,7 +9,8 @@
 // would: keys typed into a window, clicks at a place in it. No window manager runs on it.
 class TVirtualDisplay {
  public:
-  TVirtualDisplay();
+  // The screen as Xvfb takes it: width x height x depth.
+  explicit TVirtualDisplay(const QString& screen = QStringLiteral("1280x1024x24"));
   TVirtualDisplay(const TVirtualDisplay&) = delete;
   TVirtualDisplay& operator=(const TVirtualDisplay&) = delete;
   ~TVirtualDisplay();

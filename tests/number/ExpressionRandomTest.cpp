@@ -233,9 +233,9 @@ class TGenerator {
           result |= std::uint64_t{1} << ((Width_ / 8 - 1 - bit / 8) * 8 + bit % 8);
       return number(result);
     }
+    // A negative count turns the other way.
     const TInt128 count = *second.Value;
-    if (count < 0) return Failed(text, 12, first, second, "rotate count");
-    const int turn = static_cast<int>(count % Width_);
+    const int turn = static_cast<int>((count % Width_ + Width_) % Width_);
     for (int bit = 0; bit < Width_; ++bit) {
       const int to = name == "rol" ? (bit + turn) % Width_ : (bit - turn + Width_) % Width_;
       if (bits >> bit & 1) result |= std::uint64_t{1} << to;

@@ -142,6 +142,37 @@ TEST(ExpressionTest, ArithmeticWrapsAtTheWidthWithoutPromotion) {
   });
 }
 
+// sext and zext keep the low n bits, sext filling the bits above with bit n-1; bits() is
+// field(); a subscript after a primary takes a range of its bits, or one bit.
+TEST(ExpressionTest, ExtensionsAndBitRanges) {
+  ExpectAll({
+      {"sext(0x80, 8)", 32, U, 0, "4294967168"},
+      {"sext(0x80, 8)", 32, S, 0, "-128"},
+      {"sext(0x7F, 8)", 32, S, 0, "127"},
+      {"sext(x, 1)", 8, S, 1, "-1"},
+      {"sext(x, 64)", 64, S, 0x8000000000000000, "-9223372036854775808"},
+      {"sext(0x8, 4)", 4, S, 0, "-8"},
+      {"zext(-1, 4)", 8, S, 0, "15"},
+      {"zext(x, 16)", 16, U, 0xBEEF, "48879"},
+      {"sext(x, 0)", 32, U, 0, "sext keeps 1 to 32 bits, not 0 at column 1"},
+      {"zext(x, 9)", 8, U, 0, "zext keeps 1 to 8 bits, not 9 at column 1"},
+      {"sext(x, -1)", 8, S, 0, "sext keeps 1 to 8 bits, not -1 at column 1"},
+      {"bits(0xABCD, 11, 4)", 16, U, 0, "188"},
+      {"bits(x, 3, 4)", 16, U, 0, "the high bit 3 is below the low bit 4 at column 1"},
+      {"x[7:4]", 16, U, 0xABCD, "12"},
+      {"x[ 15 : 8 ] | x[3]", 16, U, 0xABCD, "171"},
+      {"x[0]", 8, U, 0xFE, "0"},
+      {"-x[3:0]", 8, S, 0x0D, "-13"},
+      {"(x + 1)[7:0]", 16, U, 0xFF, "0"},
+      {"x[7:4][1:0]", 16, U, 0xAB, "2"},
+      {"x[3:5]", 16, U, 0, "the high bit 3 is below the low bit 5 at column 2"},
+      {"x[16]", 16, U, 0, "bit number 16 is not below the width 16 at column 2"},
+      {"x[-1:0]", 16, U, 0, "bit number -1 is negative at column 2"},
+      {"x[3:0", 16, U, 0, "expected ']' at column 6"},
+      {"x[]", 16, U, 0, "unexpected ']' at column 3"},
+  });
+}
+
 TEST(ExpressionTest, FunctionsWorkAtTheEdgesOfEachWidth) {
   ExpectAll({
       {"abs(-128)", 8, S, 0, "-128"},
@@ -159,6 +190,11 @@ TEST(ExpressionTest, FunctionsWorkAtTheEdgesOfEachWidth) {
       {"ror(1, 1)", 4, S, 0, "-8"},
       {"rol(0x8000000000000001, 4)", 64, U, 0, "24"},
       {"ror(1, 1)", 64, U, 0, "9223372036854775808"},
+      // A negative count turns the other way, signed or unsigned.
+      {"rol(1, -1)", 8, S, 0, "-128"},
+      {"rol(1, -1)", 32, U, 0, "2147483648"},
+      {"ror(1, -2)", 16, U, 0, "4"},
+      {"rol(0x81, -9)", 8, U, 0, "192"},
       {"bit(0)", 8, U, 0, "1"},
       {"bit(3)", 4, S, 0, "-8"},
       {"bit(63)", 64, U, 0, "9223372036854775808"},
@@ -247,13 +283,20 @@ TEST(ExpressionTest, EveryReasonNamesItsColumn) {
       {"5 % 0", 8, S, 0, "division by zero at column 3"},
       {"1 << 8", 8, U, 0, "shift count 8 is not below the width 8 at column 3"},
       {"1 >> 64", 64, U, 0, "shift count 64 is not below the width 64 at column 3"},
-      {"1 << -1", 8, S, 0, "shift count -1 is below 0 at column 3"},
-      {"1 << -1", 8, U, 0, "shift count 255 is not below the width 8 at column 3"},
+      {"1 << -1", 8, S, 0, "shift count -1 is negative at column 3"},
+      {"1 << -1", 8, U, 0, "shift count -1 is negative at column 3"},
+      {"1 << -1", 32, U, 0, "shift count -1 is negative at column 3"},
+      {"1 << 200", 8, U, 0, "shift count 200 is not below the width 8 at column 3"},
+      {"1 << (x - 5)", 32, U, 1, "shift count -4 is negative at column 3"},
+      {"1 >> ~0", 16, U, 0, "shift count -1 is negative at column 3"},
       {"bit(8)", 8, U, 0, "bit number 8 is not below the width 8 at column 1"},
-      {"1 + bit(-1)", 8, S, 0, "bit number -1 is below 0 at column 5"},
+      {"1 + bit(-1)", 8, S, 0, "bit number -1 is negative at column 5"},
+      {"bit(-1)", 32, U, 0, "bit number -1 is negative at column 1"},
+      {"3.14", 32, U, 0, "3.14 is not an integer at column 1"},
+      {"x + 2.5e3", 32, U, 0, "2.5e3 is not an integer at column 5"},
       {"mask(2, 5)", 8, U, 0, "the high bit 2 is below the low bit 5 at column 1"},
       {"field(x, 4, 16)", 16, U, 0, "bit number 16 is not below the width 16 at column 1"},
-      {"rol(1, -1)", 8, S, 0, "rotate count -1 is below 0 at column 1"},
+
       {"rol(1)", 8, U, 0, "rol takes 2 arguments at column 1"},
       {"abs(1, 2)", 8, U, 0, "abs takes 1 argument at column 1"},
       {"foo + 1", 8, U, 0, "unknown name 'foo' at column 1"},

@@ -324,6 +324,32 @@ TEST(PastedValue, PlainDigitsCarryANote) {
   }
 }
 
+// Unsigned, a negative number wraps to the width as C wraps it, and the paste says what it
+// became; signed, it is read as it is.
+TEST(PastedValue, ANegativeNumberWrapsToAnUnsignedWidthWithANote) {
+  const struct {
+    const char* Text;
+    int Width;
+    bool IsSigned;
+    const char* Bits;
+    const char* Note;
+  } cases[] = {
+      {"-1", 32, Unsigned, "11111111111111111111111111111111",
+       "-1 wraps to 4294967295 at 32 bits unsigned"},
+      {"-0x1", 8, Unsigned, "", ""},
+      {"-128", 8, Unsigned, "10000000", "-128 wraps to 128 at 8 bits unsigned"},
+      {"-1,000", 16, Unsigned, "1111110000011000", "-1,000 wraps to 64536 at 16 bits unsigned"},
+      {"-1", 8, Signed, "11111111", ""},
+      {"-0", 8, Unsigned, "00000000", ""},
+  };
+  const TScopedDefaultLocale locale(QLocale::c());
+  for (const auto& c : cases) {
+    const TPastedValue value = TPastedValueReader::Read(c.Text, c.Width, c.IsSigned);
+    EXPECT_EQ(value.Bits, c.Bits) << c.Text;
+    EXPECT_EQ(value.Note, c.Note) << c.Text;
+  }
+}
+
 // A '.' or ',' is a group separator only where the locale says so, and only before three
 // digits; anywhere else it marks a fraction, which is refused, never read without the mark.
 TEST(PastedValue, LocaleSeparatorsAndFractions) {
@@ -438,15 +464,20 @@ TEST_P(PastedValueAtWidth, RangeAndPatternEdges) {
       {"unsigned zero", "0", w, Unsigned, Bits(0)},
       {"unsigned maximum", DigitsOf(unsignedMax, 10), w, Unsigned, Bits(unsignedMax)},
       {"unsigned maximum plus one", tooBig, w, Unsigned, Refused(tooBig + unsignedRange)},
-      {"minus one unsigned", "-1", w, Unsigned, Refused("-1" + unsignedRange)},
+      {"minus one unsigned wraps", "-1", w, Unsigned, Bits(unsignedMax)},
+      {"minus the maximum unsigned wraps to one", "-" + DigitsOf(unsignedMax, 10), w, Unsigned,
+       Bits(1)},
+      {"minus the maximum plus one unsigned", "-" + tooBig, w, Unsigned,
+       Refused("-" + tooBig + " does not wrap to " + std::to_string(w) +
+               " bits: its magnitude is above " + DigitsOf(unsignedMax, 10))},
       {"signed maximum", DigitsOf(signedMax, 10), w, Signed, Bits(signedMax)},
       {"signed maximum plus one", signedTooBig, w, Signed, Refused(signedTooBig + signedRange)},
       {"signed minimum", DigitsOf(signedMin, 10), w, Signed, Bits(signedMin)},
       {"signed minimum minus one", signedTooSmall, w, Signed,
        Refused(signedTooSmall + signedRange)},
       {"minus one signed", "-1", w, Signed, Bits(-1)},
-      {"signed minimum read unsigned", DigitsOf(signedMin, 10), w, Unsigned,
-       Refused(DigitsOf(signedMin, 10) + unsignedRange)},
+      {"signed minimum read unsigned wraps", DigitsOf(signedMin, 10), w, Unsigned,
+       Bits(signedMax + 1)},
       {"hex all ones", "0x" + DigitsOf(unsignedMax, 16), w, Signed, Bits(unsignedMax)},
       {"hex one bit too many", hexTooWide, w, Unsigned, TooWide(hexTooWide)},
       {"binary all ones", "0b" + DigitsOf(unsignedMax, 2), w, Unsigned, Bits(unsignedMax)},

@@ -135,11 +135,12 @@ TEST_F(BitPanelTest, WithNoSignItemCheckedTheReadOutsAreUnsigned) {
   EXPECT_EQ(h.Form.PanelBitValue.Caption(), "Bit 0 = 0");
 }
 
-TEST_F(BitPanelTest, EnteringTakesTheFocusOffTheDecimalEntry) {
+// The user may be typing into the box while the pointer crosses the panels.
+TEST_F(BitPanelTest, EnteringLeavesTheFocusInTheDecimalEntry) {
   Use(8);
   h.Form.FocusControl(h.Form.EditDec);
   h.Form.Bit(3).MouseEnter();
-  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.PanelDec);
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.EditDec);
 }
 
 // Entering scrolls the log to the marked line when auto scroll is on; leaving never does.

@@ -157,14 +157,36 @@ TEST_F(CellKeyboardTest, PointerAndFocusNeverHoverTwoCells) {
   EXPECT_EQ(View(), THoverView{});
 }
 
-// The pointer over a cell takes the caret out of the decimal entry, but leaves the keyboard
-// focus on a digit cell where it is.
-TEST_F(CellKeyboardTest, PointerDoesNotTakeTheFocusFromACell) {
+// A cell focused by a click leaves nothing shown once the pointer goes, as before the click;
+// the first key on it shows its hover as the keyboard's focus does.
+TEST_F(CellKeyboardTest, AClickedCellStaysQuietUntilAKeyActsOnIt) {
+  for (const char* name : {"Bit3", "Hex1", "Oct2"}) {
+    SCOPED_TRACE(name);
+    Use(16, false, 'D');
+    SetValue(0xA5C3);
+    TMaStaticText& cell = Cell(name);
+    const THoverView idle = View();
+    keys.Hover.PointerEntered(cell);
+    keys.FocusIn(cell, true);
+    keys.Hover.PointerLeft(cell);
+    EXPECT_EQ(View(), idle);
+
+    keys.Activate(cell, false);
+    EXPECT_FALSE(View() == idle) << "the key shows the hover";
+    EXPECT_EQ(keys.Hover.Shown(), &cell);
+    keys.FocusOut(cell);
+    EXPECT_EQ(View(), idle) << "moved, no longer hovered";
+  }
+}
+
+// The pointer over a cell never moves the keyboard focus, from the decimal entry or from a
+// digit cell.
+TEST_F(CellKeyboardTest, PointerNeverMovesTheFocus) {
   Use(16);
   h.Form.FocusControl(h.Form.EditDec);
   keys.Hover.PointerEntered(h.Form.Bit(3));
   keys.Hover.PointerLeft(h.Form.Bit(3));
-  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.PanelDec);
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.EditDec);
 
   keys.FocusIn(h.Form.Hex(0));
   for (const char* name : {"Bit3", "Hex1", "Oct1"}) {
@@ -176,7 +198,7 @@ TEST_F(CellKeyboardTest, PointerDoesNotTakeTheFocusFromACell) {
   keys.FocusOut(h.Form.Hex(0));
   h.Form.FocusControl(h.Form.EditDec);
   keys.Hover.PointerEntered(h.Form.Oct(1));
-  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.PanelDec);
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.EditDec);
 }
 
 // Space or Enter is the click: a bit flips, a digit steps up, or down with Shift given with

@@ -199,11 +199,12 @@ TEST_P(DigitHoverTest, PaintsTheCellAndItsBitsAndShowsTheDigit) {
   SetValue(c.Value);
   TMaStaticText& cell = DigitCell(c.Panel, c.Digit);
   TPanel& readOut = c.Panel == 'H' ? h.Form.PanelHexValue : h.Form.PanelOctValue;
+  h.Form.FocusControl(h.Form.EditDec);
   cell.MouseEnter();
   EXPECT_EQ(readOut.Caption(), c.PanelReadOut);
   EXPECT_EQ(h.Form.PanelBitValue.Caption(), c.BitReadOut);
   EXPECT_EQ(RedCells(), c.Red);
-  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.PanelDec);
+  EXPECT_EQ(h.Form.ActiveControl(), &h.Form.EditDec) << "the pointer moves no focus";
 
   // Leaving paints black also the linked bits it did not paint red, such as a cut cell's bit
   // above the width.

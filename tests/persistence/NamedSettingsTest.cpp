@@ -53,7 +53,8 @@ TEST_F(NamedSettingsAcrossStarts, TheHeightComesBackAndUnknownKeysStay) {
     EXPECT_TRUE(harness->Platform.Warnings.empty());
   }
   EXPECT_EQ(ReadFile("quorvel.conf"),
-            "DeviceFile=\nFieldLayout=\nFromANewerVersion=kept as it was\nWindowHeight=640\n");
+            "DeviceFile=\nFieldLayout=\nFromANewerVersion=kept as it was\nImportFolder=\n"
+            "WindowHeight=640\n");
   EXPECT_EQ(SavedEntries(), FirstRunEntries()) << "the numbered entries keep their format";
 
   auto harness = Start();
@@ -104,6 +105,8 @@ TEST_F(NamedSettingsAcrossStarts, TheOpenDeviceIsReopenedWhenItsPageShows) {
   EXPECT_TRUE(harness->Form.TreePeripherals.Rows().empty());
   EXPECT_EQ(harness->Form.TreePeripherals.Caption().rfind("The device description ", 0), 0u);
   EXPECT_FALSE(harness->Form.mmDecodeMemoryDump.Enabled());
+  // The next start shows another page, so that its device waits to be read.
+  harness->Form.PageControlMemo.SetActivePageIndex(0);
   Close(*harness);
   EXPECT_TRUE(ReadFile("quorvel.conf").startsWith("DeviceFile=\n"));
 

@@ -129,4 +129,32 @@ TEST_F(FieldsWindowTest, CHeaderCopiesTheDefines) {
             "/* Control */\n#define MODE_Pos 4U\n#define MODE_Msk (0x7UL << MODE_Pos)\n");
 }
 
+// Tab and Shift+Tab leave the table for the next and the previous control; the arrows move
+// from cell to cell inside it.
+TEST_F(FieldsWindowTest, TabLeavesTheTableAndTheArrowsMoveWithinIt) {
+  TypeLayout(QStringLiteral("Control"), QStringLiteral("EN 0\rMODE 6..4\r"));
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  const auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    return widget == nullptr ? QString() : widget->objectName();
+  };
+  const auto inGrid = [this] {
+    QWidget* widget = QApplication::focusWidget();
+    return widget != nullptr && (widget == &Grid() || Grid().isAncestorOf(widget));
+  };
+  Grid().setFocus();
+  Grid().setCurrentCell(0, 0);
+  QTest::keyClick(&Grid(), Qt::Key_Right);
+  EXPECT_EQ(Grid().currentColumn(), 1);
+  QTest::keyClick(&Grid(), Qt::Key_Down);
+  EXPECT_EQ(Grid().currentRow(), 1);
+
+  QTest::keyClick(&Grid(), Qt::Key_Tab);
+  EXPECT_FALSE(inGrid()) << "Tab went to " << focused().toStdString();
+  Grid().setFocus();
+  QTest::keyClick(&Grid(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(focused(), "FieldExport");
+}
+
 }  // namespace

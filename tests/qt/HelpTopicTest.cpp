@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "Harness.h"
 #include "HelpBrowsing.h"
 #include "qt/HelpViewer.h"
 #include "qt/QtPlatform.h"
@@ -113,6 +121,55 @@ TEST_F(HelpTopicTest, EveryTopicHasATitledPageWhoseLinksArrive) {
         EXPECT_TRUE(pages[file].Anchors.contains(link.fragment()));
       }
     }
+}
+
+// The guide's table of menus names every command of the menus, under the menu that holds it;
+// a command added to a menu without a line in the guide fails here. The pictures it shows
+// are there.
+TEST(HelpGuideTest, NamesEveryMenuCommandAndShowsItsPictures) {
+  QFile file(QStringLiteral(QUORVEL_PROGRAM_FOLDER "/help/welcome.htm"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString guide = QString::fromUtf8(file.readAll());
+  const auto plain = [](const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+  };
+  // Each row of the tables: its first cell, and the commands its second cell lists.
+  std::vector<std::pair<QString, QStringList>> rows;
+  const QRegularExpression row(QStringLiteral("<tr><td>(.*?)</td><td>(.*?)</td>"),
+                               QRegularExpression::DotMatchesEverythingOption);
+  for (auto match = row.globalMatch(guide); match.hasNext();) {
+    const QRegularExpressionMatch cells = match.next();
+    rows.emplace_back(plain(cells.captured(1)),
+                      plain(cells.captured(2)).split(QStringLiteral(", ")));
+  }
+
+  THarness harness;
+  int commands = 0;
+  std::function<void(const TMenuItem&, const QString&)> visit = [&](const TMenuItem& item,
+                                                                    const QString& path) {
+    if (item.IsSeparator) return;
+    const QString caption = QString::fromStdString(item.Caption());
+    if (!item.Items.empty()) {
+      const QString inner = path.isEmpty() ? caption : path + QStringLiteral(" > ") + caption;
+      for (const TMenuItem* child : item.Items) visit(*child, inner);
+      return;
+    }
+    ++commands;
+    const bool named = std::any_of(rows.begin(), rows.end(), [&](const auto& entry) {
+      return entry.first == path && entry.second.contains(caption);
+    });
+    EXPECT_TRUE(named) << "the guide has no line for " << path.toStdString() << " > "
+                       << caption.toStdString();
+  };
+  for (const TMenuItem* menu : harness.Form.MainMenu) visit(*menu, QString());
+  EXPECT_GT(commands, 40);
+
+  const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+  int images = 0;
+  for (auto match = image.globalMatch(guide); match.hasNext(); ++images)
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(QUORVEL_PROGRAM_FOLDER "/help/") +
+                                  match.next().captured(1)));
+  EXPECT_GE(images, 3);
 }
 
 }  // namespace

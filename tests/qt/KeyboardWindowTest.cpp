@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTest>
 #include <utility>
@@ -153,6 +155,85 @@ TEST_F(KeyboardWindowTest, StepsRefusesAndOpensTheMenu) {
   EXPECT_EQ(Shown("Oct4"), "6");
   EXPECT_EQ(Focused(), "Oct4");
   EXPECT_EQ(Shown("PanelOctValue"), "6");
+}
+
+// A click gives a cell of any panel the keyboard focus, so that typing can start with it.
+TEST_F(KeyboardWindowTest, AClickGivesTheCellTheFocus) {
+  for (const char* name : {"Hex1", "Oct2", "Bit4", "Oct0", "hex3"}) {
+    Click(name);
+    EXPECT_EQ(Focused(), name);
+  }
+  Click("Hex1");
+  Type("7");
+  EXPECT_EQ(Shown("Hex1"), "7");
+  EXPECT_EQ(Focused(), "Hex0");
+}
+
+// The pointer crossing the panels while the user types into the decimal box takes neither
+// the focus nor a key, even from an emptied box.
+TEST_F(KeyboardWindowTest, ThePointerOverTheCellsLosesNoTypedKey) {
+  TabTo("EditDec");
+  Key(Qt::Key_A, Qt::ControlModifier);
+  Type("12");
+  for (const char* name : {"Hex1", "Bit3", "Oct2", "PanelDecTitle"}) MoveTo(name);
+  Type("3");
+  EXPECT_EQ(Focused(), "EditDec");
+  EXPECT_EQ(Shown("EditDec"), "123");
+
+  for (int press = 0; press < 3; ++press) Key(Qt::Key_Backspace);
+  MoveTo("Hex0");
+  Type("5");
+  MoveTo("Oct1");
+  Type("4");
+  EXPECT_EQ(Focused(), "EditDec");
+  EXPECT_EQ(Shown("EditDec"), "54");
+}
+
+// Ctrl+C on a focused panel copies it as Copy > that base does, Ctrl+Shift+C copies the C
+// literal from anywhere; each copy pastes back as the same number.
+TEST_F(KeyboardWindowTest, CopyShortcutsCopyTheFocusedPanelAndPasteBack) {
+  SetBits("0000000010100101");
+  const struct {
+    const char* Focus;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Copied;
+  } cases[] = {
+      {"Bit15", Qt::ControlModifier, "0000000010100101"},
+      {"hex3", Qt::ControlModifier, "00A5"},
+      {"Oct5", Qt::ControlModifier, "000245"},
+      {"PanelDec", Qt::ControlModifier, "165"},
+      {"Bit15", Qt::ControlModifier | Qt::ShiftModifier, "0x00A5"},
+      {"EditDec", Qt::ControlModifier | Qt::ShiftModifier, "0x00A5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Focus) + " " + c.Copied);
+    QGuiApplication::clipboard()->clear();
+    if (std::string(c.Focus) == "PanelDec")
+      Form().FocusControl(Form().PanelDec);
+    else
+      TabTo(c.Focus);
+    ASSERT_EQ(Focused(), c.Focus);
+    Key(Qt::Key_C, c.Modifiers);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), c.Copied);
+    Form().mmClearAllBits.Click();
+    Form().mmPasteValue.Click();
+    EXPECT_EQ(Shown("EditDec"), "165");
+  }
+}
+
+// A shortcut that changes the value while a cell holds the focus shows the cell's read-out
+// for the new value at once, not the old one until the next change.
+TEST_F(KeyboardWindowTest, TheFocusedCellsReadOutFollowsAShortcut) {
+  SetBits(std::string(16, '0'));
+  TabTo("Bit15");
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 0");
+  Key(Qt::Key_F6);
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 32768");
+  Key(Qt::Key_F5);
+  EXPECT_EQ(Shown("PanelBitValue"), "Bit 15 = 0");
+  Key(Qt::Key_Tab);
+  Key(Qt::Key_F7);
+  EXPECT_EQ(Shown("PanelHexValue"), "F = 15");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "fields/LayoutFolder.h"
 #include "qt/CellWidget.h"
 #include "qt/NumberHighlighter.h"
 #include "qt/QtColors.h"
@@ -65,6 +69,16 @@ struct TTextOnGround {
 
 class PaletteContrastTest : public TProgramFixture {
  protected:
+  PaletteContrastTest() {
+    // A layout whose table has a gap, a field above the width and a line with a problem.
+    SetWidth(32);
+    TLayoutFolder(Form().App().DataPath->Path())
+        .Write(QStringLiteral("Ctl"), "EN 0\nMODE 6..4\nTOP 63\nBAD 9..12\n");
+    Form().TableFields.OnChoose(QStringLiteral("Ctl"));
+    // Laid out once in the first palette, as for a user who changes the desktop's theme later.
+    ShowPage(TFormMain::FieldsPage);
+    ShowPage(0);
+  }
   ~PaletteContrastTest() override { QApplication::setPalette(Original_); }
 
   void Use(const QPalette& palette) {
@@ -104,13 +118,73 @@ class PaletteContrastTest : public TProgramFixture {
     pairs.push_back({"log mark", TextColour(clRed), FillColour(clWhite), true});
     roles("MainMenu", QPalette::ButtonText, QPalette::Button);
     roles("MainMenu", QPalette::WindowText, QPalette::Window);
+    ReadingsPairs(pairs);
+    FieldsPairs(pairs);
     return pairs;
+  }
+
+  void ShowPage(int page) {
+    Form().PageControlMemo.SetActivePageIndex(page);
+    QApplication::processEvents();
+  }
+
+  // Each run of text on the readings page, labels and values, on the page's ground.
+  void ReadingsPairs(std::vector<TTextOnGround>& pairs) {
+    ShowPage(TFormMain::ReadingsPage);
+    auto& readings = dynamic_cast<QTextEdit&>(Widget("ListReadings"));
+    const QColor ground = readings.palette().color(QPalette::Base);
+    const QColor text = readings.palette().color(QPalette::Text);
+    int runs = 0;
+    for (QTextBlock block = readings.document()->begin(); block.isValid(); block = block.next())
+      for (auto run = block.begin(); !run.atEnd(); ++run) {
+        const QTextCharFormat format = run.fragment().charFormat();
+        pairs.push_back(
+            {"reading " + run.fragment().text().toStdString(),
+             format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : text,
+             ground});
+        ++runs;
+      }
+    EXPECT_GT(runs, 10) << "the readings page shows its lines";
+  }
+
+  // Every cell of the fields table, the gap and the cut field's included, the problems above
+  // it, and a problem line marked in the editor.
+  void FieldsPairs(std::vector<TTextOnGround>& pairs) {
+    ShowPage(TFormMain::FieldsPage);
+    auto& grid = dynamic_cast<QTableWidget&>(Widget("FieldGrid"));
+    EXPECT_GT(grid.rowCount(), 3);
+    for (int row = 0; row < grid.rowCount(); ++row)
+      for (int column = 0; column < grid.columnCount(); ++column) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        const QBrush text = item->foreground();
+        const QBrush ground = item->background();
+        pairs.push_back(
+            {"field " + item->text().toStdString(),
+             text.style() == Qt::NoBrush ? grid.palette().color(QPalette::Text) : text.color(),
+             ground.style() == Qt::NoBrush ? grid.palette().color(QPalette::Base)
+                                           : ground.color()});
+      }
+    auto& problems = dynamic_cast<QLabel&>(Widget("FieldProblems"));
+    EXPECT_FALSE(problems.text().isEmpty());
+    pairs.push_back({"field problems", problems.palette().color(QPalette::WindowText),
+                     problems.palette().color(QPalette::Window)});
+    Form().TableFields.OnEdit();
+    QApplication::processEvents();
+    auto& editor = dynamic_cast<QPlainTextEdit&>(Widget("FieldText"));
+    EXPECT_FALSE(editor.extraSelections().isEmpty()) << "the problem line is marked";
+    for (const QTextEdit::ExtraSelection& mark : editor.extraSelections())
+      pairs.push_back({"problem line", editor.palette().color(QPalette::Text),
+                       mark.format.background().color()});
+    Form().TableFields.OnCancelEdit();
+    ShowPage(0);
   }
 
  private:
   const QPalette Original_ = QApplication::palette();
 };
 
+// Every page, in the palettes a desktop may give: the light one of the layout, a dark one and a
+// high-contrast one.
 TEST_F(PaletteContrastTest, EveryTextIsReadableUnderDarkAndHighContrastPalettes) {
   for (const auto& [name, palette] :
        {std::pair{"dark", DarkPalette()}, std::pair{"high contrast", HighContrastPalette()}}) {

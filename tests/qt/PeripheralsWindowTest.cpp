@@ -13,6 +13,7 @@
 
 #include "ProgramFixture.h"
 #include "qt/MainWindow.h"
+#include "qt/QtColors.h"
 #include "shell/UnitMain.h"
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(PeripheralsWindowTest, SetReservedBitsOfTheChosenRegisterAreMarkedOnTheFi
   EXPECT_EQ(grid.item(gap, 2)->text(), "0x2800000");
   EXPECT_EQ(grid.item(gap, 4)->text(), "reserved, set");
   EXPECT_TRUE(grid.item(gap, 2)->font().bold());
-  EXPECT_EQ(grid.item(gap, 2)->foreground().color(), grid.palette().color(QPalette::Link));
+  EXPECT_EQ(grid.item(gap, 2)->foreground().color(), AccentColour(grid.palette()));
   EXPECT_FALSE(grid.item(gap - 1, 2)->font().bold()) << "a field is not marked";
 }
 
@@ -145,8 +146,7 @@ TEST_F(PeripheralsWindowTest, APastedDumpShowsEachValueAndMarksWhatDiffersAndWha
   const QModelIndex other = Find({"GPIOB", "MODER"}).siblingAtColumn(ValueColumn);
   EXPECT_EQ(moder.data().toString(), "0xA8000001");
   EXPECT_TRUE(moder.data(Qt::FontRole).value<QFont>().bold());
-  EXPECT_EQ(moder.data(Qt::ForegroundRole).value<QBrush>().color(),
-            Tree().palette().color(QPalette::Link));
+  EXPECT_EQ(moder.data(Qt::ForegroundRole).value<QBrush>().color(), AccentColour(Tree().palette()));
   EXPECT_EQ(lock.data().toString(), "0x0100");
   EXPECT_FALSE(lock.data(Qt::FontRole).isValid()) << "its reset value is not marked";
   EXPECT_EQ(other.data().toString(), "not in the dump");

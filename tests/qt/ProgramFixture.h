@@ -24,8 +24,10 @@ class TShiftPlatform : public TQtPlatform {
   bool IsShiftDown() override { return ShiftDown; }
   // The file chosen without the file dialog, which offscreen tests cannot rely on; the real
   // dialog while it is empty.
-  QString AskOpenFileName(const std::string& title, const std::string& filter) override {
-    return OpenFileName.isEmpty() ? TQtPlatform::AskOpenFileName(title, filter) : OpenFileName;
+  QString AskOpenFileName(const std::string& title, const std::string& filter,
+                          const QString& folder) override {
+    return OpenFileName.isEmpty() ? TQtPlatform::AskOpenFileName(title, filter, folder)
+                                  : OpenFileName;
   }
 
   bool ShiftDown = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -379,6 +380,25 @@ TEST_F(FieldsPageTest, TheFloatFormatsAreBuiltInLayoutsWhoseFieldsAreSetOneByOne
   New(QStringLiteral("IEEE-754 half"));
   EXPECT_FALSE(Folder().Contains(QStringLiteral("IEEE-754 half")));
   EXPECT_EQ(Harness.Platform.Warnings.size(), warned + 1) << "a built-in layout's name is taken";
+}
+
+// The dialog starts in the folder of the file imported last, also after a restart; a
+// cancelled dialog leaves the folder as it was.
+TEST(ImportFolderTest, TheNextImportStartsWhereTheLastFileWas) {
+  QTemporaryDir folder;
+  const QString svd = QStringLiteral(QUORVEL_TEST_DATA "/svd");
+  {
+    THarness first(folder.path(), true);
+    first.Form.mmImportRegisters.Click();
+    first.Platform.OpenFileName = svd + QStringLiteral("/timers.svd");
+    first.Form.mmImportRegisters.Click();
+    first.Platform.OpenFileName.clear();
+    first.Form.mmImportRegisters.Click();
+    EXPECT_EQ(first.Platform.OpenFolders, (std::vector<QString>{QString(), QString(), svd}));
+  }
+  THarness next(folder.path(), true);
+  next.Form.mmImportRegisters.Click();
+  EXPECT_EQ(next.Platform.OpenFolders, std::vector<QString>{svd});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ TEST_F(PasteAndOperationsTest, ARefusedPasteTurnsRedSaysWhyAndThenShowsTheRangeA
   } cases[] = {
       {"0x1FF", "  0x1FF needs 9 bits; the width is 8"},
       {"256", "  256 is outside the range 0 to 255"},
-      {"-1", "  -1 is outside the range 0 to 255"},
+      {"-256", "  -256 does not wrap to 8 bits: its magnitude is above 255"},
       {"twelve", "  \"twelve\" is not a number"},
       {"", "  The clipboard holds no number"},
   };
@@ -60,6 +61,47 @@ TEST_F(PasteAndOperationsTest, ARefusedPasteTurnsRedSaysWhyAndThenShowsTheRangeA
     EXPECT_EQ(Form.StatusPaneMain.Caption(), range);
   }
   EXPECT_FALSE(Form.mmUndo.Enabled()) << "a refused paste is no step";
+}
+
+// Whatever takes a value after a refusal ends the refusal's red and reason at once, instead
+// of leaving them for the seconds the reason would have stayed.
+TEST_F(PasteAndOperationsTest, ANewValueReplacesARefusalAtOnce) {
+  const std::string range = Form.StatusPaneMain.Caption();
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    // What the pane says instead: the range text, or the note the paste made.
+    std::string Caption;
+  } cases[] = {
+      {"a good paste", [this] { Paste("0x12"); }, range},
+      {"a paste with a note", [this] { Paste("100"); },
+       "  100 read as decimal; write 0x\u2026, 0o\u2026 or 0b\u2026 for another base"},
+      {"an operation", [this] { Form.mmIncrement.Click(); }, range},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Paste("0x1FF");
+    ASSERT_EQ(Form.StatusPaneMain.FillColor(), clRed);
+    c.Act();
+    EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
+    EXPECT_EQ(Form.StatusPaneMain.Caption(), c.Caption);
+  }
+}
+
+// Paste and Calculate follow one rule, C's: unsigned, a negative value wraps to the width, and
+// the status pane says so, without red.
+TEST_F(PasteAndOperationsTest, ANegativePasteWrapsAsTheCalculationDoes) {
+  Harness.SelectWidth(32);
+  Paste("-1");
+  EXPECT_EQ(Form.EditDec.Text(), "4294967295");
+  EXPECT_EQ(Form.StatusPaneMain.Caption(), "  -1 wraps to 4294967295 at 32 bits unsigned");
+  EXPECT_EQ(Form.StatusPaneMain.FillColor(), clBtnFace);
+  const std::string pasted = Harness.Bits();
+  Form.mmClearAllBits.Click();
+  Form.mmCalculate.Click();
+  Form.EditCalculate.SetText("-1");
+  Form.BarCalculate.OnApply(Form.BarCalculate);
+  EXPECT_EQ(Harness.Bits(), pasted);
 }
 
 // A pasted value is the whole number: widening afterwards shows the same number, whatever the
@@ -91,7 +133,8 @@ TEST_F(PasteAndOperationsTest, APastedValueFillsAllSixtyFourBits) {
 // Each copy puts its base beside its text, and a paste reads it back in that base, whatever
 // the text alone would be taken for.
 TEST_F(PasteAndOperationsTest, EveryCopyPastesBack) {
-  const char* copies[] = {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal"};
+  const char* copies[] = {"mmCopyBinary", "mmCopyHexadecimal", "mmCopyOctal", "mmCopyDecimal",
+                          "mmCopyCLiteral"};
   for (const bool isSigned : {false, true}) {
     for (const int width : {4, 8, 16, 32, 64}) {
       Harness.SelectWidth(64);
@@ -109,6 +152,34 @@ TEST_F(PasteAndOperationsTest, EveryCopyPastesBack) {
         EXPECT_EQ(Harness.Platform.Clipboard, copied) << "the plain text is as copied";
       }
     }
+  }
+}
+
+// The C literal carries every hexadecimal digit of the width, leading zeros too, so that it
+// reads back as the same pattern as plain text from elsewhere, in either sign mode.
+TEST_F(PasteAndOperationsTest, TheCLiteralHoldsEveryDigitOfTheWidth) {
+  const struct {
+    int Width;
+    bool Signed;
+    const char* Value;
+    const char* Literal;
+  } cases[] = {
+      {4, false, "0x7", "0x7"},
+      {8, true, "-91", "0xA5"},
+      {16, false, "0x2A", "0x002A"},
+      {64, true, "-2", "0xFFFFFFFFFFFFFFFE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Literal);
+    Harness.SelectWidth(c.Width);
+    Harness.SelectSigned(c.Signed);
+    Paste(c.Value);
+    const std::string value = Form.EditDec.Text();
+    Form.mmCopyCLiteral.Click();
+    EXPECT_EQ(Harness.Platform.Clipboard, c.Literal);
+    Form.mmClearAllBits.Click();
+    Paste(c.Literal);
+    EXPECT_EQ(Form.EditDec.Text(), value) << "read back as plain text";
   }
 }
 

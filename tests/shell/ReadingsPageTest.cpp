@@ -36,14 +36,15 @@ TEST(ReadingsPageTest, FollowsTheValueWidthAndSignWhileShown) {
   EXPECT_EQ(ValueOf(form, "Signed"), "-128") << "shown again, it catches up";
 }
 
-TEST(ReadingsPageTest, ANextStartShowsTheOutputPageInstead) {
+TEST(ReadingsPageTest, ANextStartShowsTheReadingsPageAgain) {
   QTemporaryDir folder;
   {
     THarness first(folder.path(), true);
     first.Form.PageControlMemo.SetActivePageIndex(TFormMain::ReadingsPage);
   }
   THarness next(folder.path(), true);
-  EXPECT_EQ(next.Form.PageControlMemo.ActivePageIndex(), 0);
+  EXPECT_EQ(next.Form.PageControlMemo.ActivePageIndex(), TFormMain::ReadingsPage);
+  EXPECT_FALSE(next.Form.ListReadings.Lines().empty()) << "shown at the start, it is written";
 }
 
 }  // namespace

@@ -42,7 +42,10 @@ class TFakePlatform : public TNullPlatform {
   int CaptionHeight() override { return 23; }
   QStringList ApplicationDataFolders() override;
   QString ExecutableFolder() override { return ProgramFolder; }
-  QString AskOpenFileName(const std::string&, const std::string&) override { return OpenFileName; }
+  QString AskOpenFileName(const std::string&, const std::string&, const QString& folder) override {
+    OpenFolders.push_back(folder);
+    return OpenFileName;
+  }
   QString AskSaveFileName(const std::string&, const std::string&) override { return SaveFileName; }
   void EndProgress() override { Calls.push_back("EndProgress"); }
   bool AskText(const std::string& title, const std::string& prompt, QString& text) override;
@@ -68,6 +71,8 @@ class TFakePlatform : public TNullPlatform {
   // What a text box is answered with; none cancels it.
   std::optional<QString> TextAnswer;
   bool Confirms = false;
+  // The folder each open dialog showed first.
+  std::vector<QString> OpenFolders;
 
   // Records, in the order asked: "Sleep 1000", "FlushKeyMessages", "RepaintNow StatusPaneMain".
   std::vector<std::string> Calls;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/TerminalEvaluation.h"
+#include "app/terminal/WindowRequests.h"
 
 namespace {
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -36,7 +37,8 @@ TCommandLine::TCommandLine()
                            "one per line, without opening a window."),
             QStringLiteral("EXPR")),
       Width_(QStringLiteral("width"),
-             QStringLiteral("With --eval: the width in bits, 4, 8, 16, 32 or 64 (default 64)."),
+             QStringLiteral("With --eval or --send: the width in bits, 4, 8, 16, 32 or 64 "
+                            "(--eval's default 64; --send keeps the window's)."),
              QStringLiteral("N"), QStringLiteral("64")),
       Signed_(QStringLiteral("signed"),
               QStringLiteral("With --eval: read the values as signed (two's complement).")),
@@ -58,13 +60,19 @@ TCommandLine::TCommandLine()
            QStringLiteral("FILE")),
       Register_(QStringLiteral("register"),
                 QStringLiteral("With --svd: the register whose fields are printed."),
-                QStringLiteral("PERIPHERAL.REGISTER")) {
+                QStringLiteral("PERIPHERAL.REGISTER")),
+      Send_(QStringLiteral("send"),
+            QStringLiteral("Sets the running window's value to TEXT (any notation Paste Value "
+                           "reads, or a C expression on x), at the width given with --width; "
+                           "starts a window when none runs."),
+            QStringLiteral("TEXT")),
+      Get_(QStringLiteral("get"), QStringLiteral("Prints the running window's value.")) {
   QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   Parser_.setApplicationDescription(QStringLiteral(
       "Shows one integer of up to 64 bits in binary, hexadecimal, octal and decimal."));
   for (const QCommandLineOption* option : {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_,
-                                           &Explain_, &Fields_, &Svd_, &Register_})
+                                           &Explain_, &Fields_, &Svd_, &Register_, &Send_, &Get_})
     Parser_.addOption(*option);
 }
 
@@ -82,6 +90,7 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     Print(stdout, QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
+  if (Parser_.isSet(Send_) || Parser_.isSet(Get_)) return AskWindow(readable);
   if (!Parser_.isSet(Eval_)) {
     for (const QCommandLineOption* option :
          {&Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
@@ -94,6 +103,33 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     return Refuse(
         QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()));
   return Evaluate();
+}
+
+std::optional<int> TCommandLine::AskWindow(bool readable) {
+  if (!readable) return Refuse(Parser_.errorText());
+  if (!Parser_.positionalArguments().isEmpty())
+    return Refuse(
+        QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()));
+  if (Parser_.isSet(Send_) && Parser_.isSet(Get_))
+    return Refuse(QStringLiteral("--send and --get cannot be given together"));
+  for (const QCommandLineOption* option :
+       {&Eval_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
+    if (Parser_.isSet(*option))
+      return Refuse(
+          QStringLiteral("--%1 is not read with --send or --get").arg(option->names().first()));
+  if (Parser_.isSet(Get_)) {
+    if (Parser_.isSet(Width_))
+      return Refuse(QStringLiteral("--width is only read with --eval or --send"));
+    return GetFromWindow();
+  }
+  int width = 0;
+  if (Parser_.isSet(Width_)) {
+    const QString given = Parser_.value(Width_);
+    if (!QStringList{"4", "8", "16", "32", "64"}.contains(given))
+      return Refuse(QStringLiteral("--width must be 4, 8, 16, 32 or 64, not '%1'").arg(given));
+    width = given.toInt();
+  }
+  return SendToWindow(Parser_.value(Send_).toStdString(), width);
 }
 
 std::optional<int> TCommandLine::Evaluate() {

@@ -4,9 +4,9 @@
 #include <QCommandLineParser>
 #include <optional>
 
-// The program's command line. The forms that answer in the terminal (--help, --version and
-// --eval) are answered before any application object of the window exists, so they need no
-// display, start no toolkit and never reach the settings.
+// The program's command line. The forms that answer in the terminal (--help, --version,
+// --eval, --send and --get) are answered before any application object of the window exists, so
+// they need no display, start no toolkit and never reach the settings.
 class TCommandLine {
  public:
   TCommandLine();
@@ -19,6 +19,8 @@ class TCommandLine {
 
  private:
   std::optional<int> Evaluate();
+  // --send and --get, with what may stand beside them.
+  std::optional<int> AskWindow(bool readable);
 
   QCommandLineParser Parser_;
   QCommandLineOption Help_;
@@ -31,4 +33,6 @@ class TCommandLine {
   QCommandLineOption Fields_;
   QCommandLineOption Svd_;
   QCommandLineOption Register_;
+  QCommandLineOption Send_;
+  QCommandLineOption Get_;
 };

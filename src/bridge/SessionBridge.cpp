@@ -1,0 +1,60 @@
+#include "bridge/SessionBridge.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+#include "shell/ObjectGraph.h"
+#include "shell/RemoteControl.h"
+#include "values/ValueStore.h"
+
+TSessionBridge::TSessionBridge(TObjectGraph& app, std::function<void()> raise)
+    : App(app), Remote_(std::make_unique<TRemoteControl>(app)), Raise_(std::move(raise)) {}
+
+TSessionBridge::~TSessionBridge() {
+  if (App.Values) App.Values->OnValueChanged = nullptr;
+  if (!Serving_) return;
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  bus.unregisterService(QString::fromLatin1(ServiceName));
+  bus.unregisterObject(QString::fromLatin1(ObjectPath));
+}
+
+bool TSessionBridge::Serve() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  if (!bus.registerObject(QString::fromLatin1(ObjectPath), this,
+                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals))
+    return false;
+  if (!bus.registerService(QString::fromLatin1(ServiceName))) {
+    bus.unregisterObject(QString::fromLatin1(ObjectPath));
+    return false;
+  }
+  Serving_ = true;
+  if (App.Values) App.Values->OnValueChanged = [this] { emit ValueChanged(Value(), Width()); };
+  return true;
+}
+
+void TSessionBridge::Refuse(const std::string& reason) {
+  if (!reason.empty())
+    sendErrorReply(QString::fromLatin1(RefusedError), QString::fromStdString(reason));
+}
+
+void TSessionBridge::SetValue(const QString& text, int width) {
+  Refuse(Remote_->SetValue(text.toStdString(), width));
+}
+
+void TSessionBridge::SetSigned(bool isSigned) { Refuse(Remote_->SetSigned(isSigned)); }
+
+QString TSessionBridge::Value() const { return QString::fromStdString(Remote_->Value()); }
+
+int TSessionBridge::Width() const { return Remote_->Width(); }
+
+bool TSessionBridge::Signed() const { return Remote_->Signed(); }
+
+void TSessionBridge::ShowRegister(const QString& svdFile, const QString& registerName,
+                                  const QString& value) {
+  Refuse(Remote_->ShowRegister(svdFile, registerName.toStdString(), value.toStdString()));
+}
+
+void TSessionBridge::Raise() {
+  if (Raise_) Raise_();
+}

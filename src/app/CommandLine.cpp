@@ -41,7 +41,8 @@ TCommandLine::TCommandLine()
                             "(--eval's default 64; --send keeps the window's)."),
              QStringLiteral("N"), QStringLiteral("64")),
       Signed_(QStringLiteral("signed"),
-              QStringLiteral("With --eval: read the values as signed (two's complement).")),
+              QStringLiteral("With --eval: read the values as signed (two's complement); "
+                             "with --send: the window reads them so from now on.")),
       Value_(QStringLiteral("value"),
              QStringLiteral("With --eval: the value x, in any notation Paste Value reads "
                             "(default 0)."),
@@ -112,14 +113,15 @@ std::optional<int> TCommandLine::AskWindow(bool readable) {
         QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()));
   if (Parser_.isSet(Send_) && Parser_.isSet(Get_))
     return Refuse(QStringLiteral("--send and --get cannot be given together"));
-  for (const QCommandLineOption* option :
-       {&Eval_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
+  for (const QCommandLineOption* option : {&Eval_, &Value_, &Explain_, &Fields_, &Svd_, &Register_})
     if (Parser_.isSet(*option))
       return Refuse(
           QStringLiteral("--%1 is not read with --send or --get").arg(option->names().first()));
   if (Parser_.isSet(Get_)) {
-    if (Parser_.isSet(Width_))
-      return Refuse(QStringLiteral("--width is only read with --eval or --send"));
+    for (const QCommandLineOption* option : {&Width_, &Signed_})
+      if (Parser_.isSet(*option))
+        return Refuse(
+            QStringLiteral("--%1 is only read with --eval or --send").arg(option->names().first()));
     return GetFromWindow();
   }
   int width = 0;
@@ -129,7 +131,7 @@ std::optional<int> TCommandLine::AskWindow(bool readable) {
       return Refuse(QStringLiteral("--width must be 4, 8, 16, 32 or 64, not '%1'").arg(given));
     width = given.toInt();
   }
-  return SendToWindow(Parser_.value(Send_).toStdString(), width);
+  return SendToWindow(Parser_.value(Send_).toStdString(), width, Parser_.isSet(Signed_));
 }
 
 std::optional<int> TCommandLine::Evaluate() {

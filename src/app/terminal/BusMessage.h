@@ -10,7 +10,7 @@
 // replies, errors and signals that come back. Kept free of any library, so that a terminal
 // form starts in a fraction of what loading a bus library costs.
 
-// One argument of a call: a string ("s") or a 32-bit integer ("i").
+// One argument of a call: a string ("s"), a 32-bit integer ("i") or a boolean ("b").
 struct TBusArgument {
   char Type = 's';
   std::string Text;
@@ -18,6 +18,7 @@ struct TBusArgument {
 
   static TBusArgument String(std::string text) { return {'s', std::move(text), 0}; }
   static TBusArgument Integer(std::int32_t number) { return {'i', {}, number}; }
+  static TBusArgument Boolean(bool value) { return {'b', {}, value ? 1 : 0}; }
 };
 
 struct TBusCall {

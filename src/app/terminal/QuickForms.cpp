@@ -37,11 +37,17 @@ std::optional<int> AnswerQuickly(int argc, char* argv[]) {
   const std::optional<std::string> text = OptionValue("send", argc, argv, index);
   if (!text) return std::nullopt;
   int width = 0;
+  bool isSigned = false;
   while (index < argc) {
+    if (std::string(argv[index]) == "--signed") {
+      isSigned = true;
+      ++index;
+      continue;
+    }
     const std::optional<std::string> given = OptionValue("width", argc, argv, index);
     const std::optional<int> read = given ? WidthOf(*given) : std::nullopt;
     if (!read) return std::nullopt;
     width = *read;
   }
-  return SendToWindow(*text, width);
+  return SendToWindow(*text, width, isSigned);
 }

@@ -81,17 +81,36 @@ std::string StartWindow(TBusConnection& bus) {
 }
 }  // namespace
 
-int SendToWindow(const std::string& text, int width) {
-  TBusConnection bus;
-  if (!bus.Open()) return Refuse(bus.Problem());
-  TBusCall call = WindowCall("SetValue");
-  call.Arguments = {TBusArgument::String(text), TBusArgument::Integer(width)};
+namespace {
+// The reply to the call, starting the window first when the bus cannot.
+std::optional<TBusMessage> CallStarting(TBusConnection& bus, const TBusCall& call,
+                                        std::string& problem) {
   std::optional<TBusMessage> reply = bus.Call(call, CallTimeoutMilliseconds);
   if (reply && NoOwner(*reply)) {
-    if (const std::string problem = StartWindow(bus); !problem.empty()) return Refuse(problem);
+    problem = StartWindow(bus);
+    if (!problem.empty()) return std::nullopt;
     reply = bus.Call(call, CallTimeoutMilliseconds);
   }
-  if (!reply) return Refuse(bus.Problem());
+  if (!reply) problem = bus.Problem();
+  return reply;
+}
+}  // namespace
+
+int SendToWindow(const std::string& text, int width, bool isSigned) {
+  TBusConnection bus;
+  if (!bus.Open()) return Refuse(bus.Problem());
+  std::string problem;
+  if (isSigned) {
+    TBusCall sign = WindowCall("SetSigned");
+    sign.Arguments = {TBusArgument::Boolean(true)};
+    const std::optional<TBusMessage> reply = CallStarting(bus, sign, problem);
+    if (!reply) return Refuse(problem);
+    if (reply->Type == 3) return Refuse(reply->FirstText.value_or(reply->ErrorName));
+  }
+  TBusCall call = WindowCall("SetValue");
+  call.Arguments = {TBusArgument::String(text), TBusArgument::Integer(width)};
+  const std::optional<TBusMessage> reply = CallStarting(bus, call, problem);
+  if (!reply) return Refuse(problem);
   if (reply->Type == 3) return Refuse(reply->FirstText.value_or(reply->ErrorName));
   return 0;
 }

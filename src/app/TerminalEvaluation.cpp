@@ -4,24 +4,15 @@
 
 #include "fields/FieldLines.h"
 #include "number/Expression.h"
-#include "number/FixedWidth.h"
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
+#include "number/ValueLines.h"
 #include "output/LogText.h"
 
 namespace {
 int Refuse(const std::string& reason) {
   std::fprintf(stderr, "quorvel: %s\n", reason.c_str());
   return 1;
-}
-
-std::string GroupedBinary(const std::string& bits) {
-  std::string text = "0b";
-  for (std::size_t index = 0; index < bits.size(); ++index) {
-    if (index > 0 && index % 4 == 0) text += ' ';
-    text += bits[index];
-  }
-  return text;
 }
 
 }  // namespace
@@ -38,11 +29,7 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
   if (!result.Ok) return Refuse(result.Reason);
 
   const std::string bits = BitTextOf(result.Value, width);
-  std::string text = GroupedBinary(bits) + "\n";
-  text += "0x" + DigitTextOf(result.Value, width, 4) + "\n";
-  text += "0o" + DigitTextOf(result.Value, width, 3) + "\n";
-  text += TFixedWidth(width, false).Decimal(result.Value) + "\n";
-  text += TFixedWidth(width, true).Decimal(result.Value) + "\n";
+  std::string text = ValueLines(result.Value, width);
   if (layout.Layout) {
     text += "\n";
     for (const std::string& line : TFieldLines::Of(*layout.Layout, bits)) text += line + "\n";

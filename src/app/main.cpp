@@ -1,5 +1,5 @@
-#include "app/terminal/ProgramModule.h"
-#include "app/terminal/QuickForms.h"
+#include "app/launcher/ProgramModule.h"
+#include "app/launcher/QuickForms.h"
 
 int main(int argc, char* argv[]) {
   if (const std::optional<int> exitCode = AnswerQuickly(argc, argv)) return *exitCode;

@@ -1,8 +1,5 @@
 #include "number/PastedValue.h"
 
-#include <QList>
-#include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -10,6 +7,7 @@
 
 #include "number/Conversion.h"
 #include "number/HexDigits.h"
+#include "number/TextCodes.h"
 
 namespace {
 
@@ -77,7 +75,7 @@ struct TDecimalMarks {
   std::string Group;
 };
 
-TDecimalMarks DefaultLocaleMarks() { return {QLocale().groupSeparator().toStdString()}; }
+TDecimalMarks DefaultLocaleMarks() { return {DefaultGroupSeparator()}; }
 
 bool IsFractionMark(char c) { return c == '.' || c == ','; }
 
@@ -284,15 +282,14 @@ std::string ListOf(const std::vector<std::string>& words) {
 
 // The text as a reason quotes it: on one line, and cut to LongestEcho characters.
 std::string Echo(std::string_view text) {
-  const QList<uint> codes =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  const std::u32string codes = CodePointsOf(text);
   std::u32string shown;
   bool afterControl = false;
-  for (const uint code : codes) {
+  for (const char32_t code : codes) {
     // A line break or tab would break the status bar's line; a run of them shows as a space.
     const bool control = code < 32 || code == 127;
     if (control && afterControl) continue;
-    shown += control ? U' ' : static_cast<char32_t>(code);
+    shown += control ? U' ' : code;
     afterControl = control;
     if (shown.size() > LongestEcho) break;
   }
@@ -300,7 +297,7 @@ std::string Echo(std::string_view text) {
     shown.resize(LongestEcho - 1);
     shown += U'\u2026';
   }
-  return QString::fromUcs4(shown.data(), static_cast<qsizetype>(shown.size())).toStdString();
+  return Utf8Of(shown);
 }
 
 TPastedValue Fitting(std::string bits) {

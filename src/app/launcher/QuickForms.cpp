@@ -1,8 +1,11 @@
-#include "app/terminal/QuickForms.h"
+#include "app/launcher/QuickForms.h"
 
+#include <cstdio>
 #include <string>
 
 #include "app/terminal/WindowRequests.h"
+#include "number/Expression.h"
+#include "number/ValueLines.h"
 
 namespace {
 // The value of --name, given as "--name=VALUE" at arguments[index] or as "--name VALUE" over
@@ -25,10 +28,44 @@ std::optional<int> WidthOf(const std::string& text) {
     if (text == std::to_string(width)) return width;
   return std::nullopt;
 }
+
+// Only texts in which no locale's group separator or non-ASCII character can stand: the
+// readers answer for those without asking the locale or Unicode.
+bool ReadableWithoutLocale(const std::string& text) {
+  for (const char c : text)
+    if (c < ' ' || c > '~' || c == '.' || c == ',') return false;
+  return true;
+}
+
+// --eval EXPR with --width and --signed only; a reason is left to the whole command line,
+// which words it.
+std::optional<int> EvaluateQuickly(int argc, char* argv[]) {
+  int index = 1;
+  const std::optional<std::string> expression = OptionValue("eval", argc, argv, index);
+  if (!expression || !ReadableWithoutLocale(*expression)) return std::nullopt;
+  int width = 64;
+  bool isSigned = false;
+  while (index < argc) {
+    if (std::string(argv[index]) == "--signed") {
+      isSigned = true;
+      ++index;
+      continue;
+    }
+    const std::optional<std::string> given = OptionValue("width", argc, argv, index);
+    const std::optional<int> read = given ? WidthOf(*given) : std::nullopt;
+    if (!read) return std::nullopt;
+    width = *read;
+  }
+  const TExpressionResult result = TExpression::Evaluate(*expression, 0, width, isSigned);
+  if (!result.Ok) return std::nullopt;
+  std::fputs(ValueLines(result.Value, width).c_str(), stdout);
+  return 0;
+}
 }  // namespace
 
 std::optional<int> AnswerQuickly(int argc, char* argv[]) {
   if (argc < 2) return std::nullopt;
+  if (std::string(argv[1]).compare(0, 6, "--eval") == 0) return EvaluateQuickly(argc, argv);
   if (std::string(argv[1]) == "--get") {
     if (argc != 2) return std::nullopt;
     return GetFromWindow();

@@ -1,4 +1,4 @@
-#include "app/terminal/ProgramModule.h"
+#include "app/launcher/ProgramModule.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -24,7 +24,7 @@ int RunProgramModule(int argc, char* argv[]) {
   void* module = nullptr;
   for (const std::string& place :
        {folder + "/" QUORVEL_MODULE_NAME, folder + "/" QUORVEL_MODULE_FROM_PROGRAM})
-    if (access(place.c_str(), R_OK) == 0 && (module = dlopen(place.c_str(), RTLD_NOW)) != nullptr)
+    if (access(place.c_str(), R_OK) == 0 && (module = dlopen(place.c_str(), RTLD_LAZY)) != nullptr)
       break;
   if (module == nullptr) {
     const char* reason = dlerror();

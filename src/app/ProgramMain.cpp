@@ -17,10 +17,7 @@ extern "C" __attribute__((visibility("default"))) int QuorvelProgramMain(int arg
     TMainWindow& window = program.Window();
     // Owned by the window, so that it goes while the window model is still there. The bus is
     // reached once the event loop runs, so that the window does not wait for it.
-    auto* bridge = new TSessionBridge(program.Form().App(), [&window] {
-      window.raise();
-      window.activateWindow();
-    });
+    auto* bridge = new TSessionBridge(program.Form().App(), window);
     bridge->setParent(&window);
     QTimer::singleShot(0, bridge, [bridge] { bridge->Serve(); });
   });

@@ -2,13 +2,14 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QWidget>
 
 #include "shell/ObjectGraph.h"
 #include "shell/RemoteControl.h"
 #include "values/ValueStore.h"
 
-TSessionBridge::TSessionBridge(TObjectGraph& app, std::function<void()> raise)
-    : App(app), Remote_(std::make_unique<TRemoteControl>(app)), Raise_(std::move(raise)) {}
+TSessionBridge::TSessionBridge(TObjectGraph& app, QWidget& window)
+    : App(app), Window_(window), Remote_(std::make_unique<TRemoteControl>(app)), Pacing_(window) {}
 
 TSessionBridge::~TSessionBridge() {
   if (App.Values) App.Values->OnValueChanged = nullptr;
@@ -39,6 +40,7 @@ void TSessionBridge::Refuse(const std::string& reason) {
 }
 
 void TSessionBridge::SetValue(const QString& text, int width) {
+  Pacing_.ValueSet();
   Refuse(Remote_->SetValue(text.toStdString(), width));
 }
 
@@ -52,9 +54,11 @@ bool TSessionBridge::Signed() const { return Remote_->Signed(); }
 
 void TSessionBridge::ShowRegister(const QString& svdFile, const QString& registerName,
                                   const QString& value) {
+  Pacing_.ValueSet();
   Refuse(Remote_->ShowRegister(svdFile, registerName.toStdString(), value.toStdString()));
 }
 
 void TSessionBridge::Raise() {
-  if (Raise_) Raise_();
+  Window_.raise();
+  Window_.activateWindow();
 }

@@ -3,9 +3,11 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 
+#include "bridge/RepaintPacing.h"
+
+class QWidget;
 struct TObjectGraph;
 class TRemoteControl;
 
@@ -21,8 +23,8 @@ class TSessionBridge : public QObject, protected QDBusContext {
   static constexpr const char* ObjectPath = "/io/github/quorvel/Quorvel";
   static constexpr const char* RefusedError = "io.github.quorvel.Quorvel.Error.Refused";
 
-  // raise brings the window to the front and gives it the keyboard.
-  TSessionBridge(TObjectGraph& app, std::function<void()> raise);
+  // window shows app; it is raised on request only.
+  TSessionBridge(TObjectGraph& app, QWidget& window);
   ~TSessionBridge() override;
 
   // Registers the object, then takes the name; false, with nothing left registered, when the
@@ -47,7 +49,8 @@ class TSessionBridge : public QObject, protected QDBusContext {
   void Refuse(const std::string& reason);
 
   TObjectGraph& App;
+  QWidget& Window_;
   std::unique_ptr<TRemoteControl> Remote_;
-  std::function<void()> Raise_;
+  TRepaintPacing Pacing_;
   bool Serving_ = false;
 };

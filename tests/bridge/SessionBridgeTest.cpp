@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -8,6 +9,7 @@
 #include "BusClient.h"
 #include "bridge/SessionBridge.h"
 #include "panels/UnitDigits.h"
+#include "qt/MainWindow.h"
 #include "qt/QtProgram.h"
 #include "shell/FieldsPage.h"
 #include "shell/UnitMain.h"
@@ -21,7 +23,7 @@ class SessionBridgeTest : public ::testing::Test {
     qputenv("XDG_DATA_HOME", DataHome.path().toLocal8Bit());
     Program = std::make_unique<TQtProgram>();
     Program->Start();
-    Bridge = std::make_unique<TSessionBridge>(App(), [this] { ++Raised; });
+    Bridge = std::make_unique<TSessionBridge>(App(), Program->Window());
   }
   ~SessionBridgeTest() override {
     Bridge.reset();
@@ -45,7 +47,6 @@ class SessionBridgeTest : public ::testing::Test {
   std::unique_ptr<TQtProgram> Program;
   std::unique_ptr<TSessionBridge> Bridge;
   TBusClient Client;
-  int Raised = 0;
 };
 
 // One after the other on the same window: a width of 0 keeps the width the row before left.
@@ -197,15 +198,20 @@ TEST_F(SessionBridgeTest, ShowRegisterPutsTheRegistersFieldsOnTheFieldsPageWithT
   }
 }
 
-TEST_F(SessionBridgeTest, OnlyRaiseRaisesTheWindow) {
+TEST_F(SessionBridgeTest, OnlyRaiseTakesTheKeyboardFromAnotherWindow) {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
   SetValue(QStringLiteral("7"), 0);
-  EXPECT_EQ(Raised, 0);
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeWindow(), &other);
   Client.Call(QStringLiteral("Raise"));
-  EXPECT_EQ(Raised, 1);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Program->Window()));
 }
 
 TEST_F(SessionBridgeTest, ASecondWindowFindsTheNameTakenAndServesNothing) {
-  TSessionBridge second(App(), [] {});
+  TSessionBridge second(App(), Program->Window());
   EXPECT_FALSE(second.Serve());
   SetValue(QStringLiteral("0x33"), 8);
   EXPECT_EQ(Value(), QStringLiteral("0x33"));

@@ -29,7 +29,7 @@ test: build
 # routines against machine arithmetic; each figure with its target.
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel quorvel_bench \
-	  quorvel_bare_window quorvel_map_timer
+	  quorvel_bridge_bench quorvel_bare_window quorvel_map_timer
 	python3 bench/run-bench.py build
 
 # The Debian package of the program, build/quorvel_<version>_<arch>.deb. Only what it installs

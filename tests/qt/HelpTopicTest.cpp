@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const Topics[] = {"welcome", "donate", "updatenotify", "moresoftware"};
+const char* const Topics[] = {"welcome", "debuggers", "donate", "updatenotify", "moresoftware"};
 
 // The help pages as the build keeps them beside the program, asked for as the program asks.
 class HelpTopicTest : public ::testing::Test {

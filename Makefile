@@ -54,11 +54,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
 # A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
 # <name>_OPTIONS are its seed folders and its own libFuzzer options.
-FUZZERS := settings_container expression layout_text device_description
+FUZZERS := settings_container expression layout_text device_description bus_message
 settings_container_SEEDS := tests/data/settings
 expression_SEEDS := fuzz/seeds/expression
 layout_text_SEEDS := tests/data/layouts
 device_description_SEEDS := tests/data/svd
+bus_message_SEEDS := fuzz/seeds/bus_message
 expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
 device_description_OPTIONS := -max_len=8192
 FUZZ_RUNS := $(addprefix fuzz-,$(FUZZERS))

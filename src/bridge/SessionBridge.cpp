@@ -8,6 +8,17 @@
 #include "shell/RemoteControl.h"
 #include "values/ValueStore.h"
 
+namespace {
+// The interface is for the programs of this desktop session only: a session bus reached over
+// the network (a tcp: address) gets no interface.
+bool SessionBusIsLocal() {
+  const QString addresses = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+  for (const QString& address : addresses.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+    if (!address.startsWith(QLatin1String("unix:"))) return false;
+  return true;
+}
+}  // namespace
+
 TSessionBridge::TSessionBridge(TObjectGraph& app, QWidget& window)
     : App(app), Window_(window), Remote_(std::make_unique<TRemoteControl>(app)), Pacing_(window) {}
 
@@ -20,6 +31,7 @@ TSessionBridge::~TSessionBridge() {
 }
 
 bool TSessionBridge::Serve() {
+  if (!SessionBusIsLocal()) return false;
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return false;
   if (!bus.registerObject(QString::fromLatin1(ObjectPath), this,

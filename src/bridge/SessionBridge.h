@@ -28,7 +28,7 @@ class TSessionBridge : public QObject, protected QDBusContext {
   ~TSessionBridge() override;
 
   // Registers the object, then takes the name; false, with nothing left registered, when the
-  // name is taken or there is no session bus.
+  // name is taken, there is no session bus, or it is reached other than through a local socket.
   bool Serve();
 
  public slots:

@@ -217,6 +217,18 @@ TEST_F(SessionBridgeTest, ASecondWindowFindsTheNameTakenAndServesNothing) {
   EXPECT_EQ(Value(), QStringLiteral("0x33"));
 }
 
+TEST_F(SessionBridgeTest, ASessionBusOverTheNetworkGetsNoInterface) {
+  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  Bridge.reset();
+  for (const char* given : {"tcp:host=127.0.0.1,port=1", "unix:path=/nonexistent;tcp:host=::1"}) {
+    SCOPED_TRACE(given);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", given);
+    TSessionBridge bridge(App(), Program->Window());
+    EXPECT_FALSE(bridge.Serve());
+  }
+  qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
+
 TEST_F(SessionBridgeTest, AClosedWindowRefusesEveryValue) {
   App().Destroy();
   const QDBusMessage reply = SetValue(QStringLiteral("1"), 0);

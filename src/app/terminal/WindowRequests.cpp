@@ -62,6 +62,8 @@ std::string StartWindow(TBusConnection& bus) {
   if (child < 0) return "the window cannot be started";
   if (child == 0) {
     setsid();
+    // A window outlives the folder it was asked from, which it must not keep busy.
+    if (chdir("/") != 0) _exit(127);
     const int nothing = open("/dev/null", O_RDWR);
     // The window outlives this call: it must not hold the caller's pipes open.
     if (nothing >= 0)

@@ -29,7 +29,7 @@ test: build
 # routines against machine arithmetic; each figure with its target.
 bench: configure
 	cmake --build --preset $(PRESET) -j $(JOBS) --target quorvel quorvel_bench \
-	  quorvel_bare_window quorvel_map_timer quorvel_device_load
+	  quorvel_bare_window quorvel_map_timer quorvel_device_load quorvel_bridge_bench
 	python3 bench/run-bench.py build
 
 # The Debian package of the program, build/quorvel_<version>_<arch>.deb. Only what it installs
@@ -55,7 +55,7 @@ FUZZ_FOLDER ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/quorvel-fuzz
 # A fuzzer's name here is quorvel_<name>_fuzzer in fuzz/CMakeLists.txt; <name>_SEEDS and
 # <name>_OPTIONS are its seed folders and its own libFuzzer options.
 FUZZERS := settings_container expression layout_text device_description pasted_value \
-  terminal_text float_text memory_dump
+  terminal_text float_text memory_dump bus_message
 settings_container_SEEDS := tests/data/settings
 expression_SEEDS := fuzz/seeds/expression
 layout_text_SEEDS := tests/data/layouts
@@ -64,6 +64,7 @@ pasted_value_SEEDS := fuzz/seeds/pasted_value
 terminal_text_SEEDS := tests/data/layouts
 float_text_SEEDS := fuzz/seeds/float_text
 memory_dump_SEEDS := fuzz/seeds/memory_dump
+bus_message_SEEDS := fuzz/seeds/bus_message
 expression_OPTIONS := -dict=fuzz/expression.dict -max_len=4096
 device_description_OPTIONS := -max_len=8192
 float_text_OPTIONS := -dict=fuzz/float_text.dict -max_len=2048

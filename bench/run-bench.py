@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the score: start-up and memory against a bare Qt window under Xvfb, start-up beside a
 notes file far above the notes' size bound, the cost of a click on the real window per output
-base, a keystroke in the peripherals page's search, and the number routines against machine
-arithmetic.
+base, a keystroke in the peripherals page's search, the number routines against machine
+arithmetic, the terminal forms' instructions beside bc's, and values sent to the window over
+the session bus.
 
 Usage: run-bench.py BUILD_FOLDER [ROUNDS]
 Each figure is printed with its target and whether it is met; ratios come from one run, so that
@@ -17,11 +18,12 @@ import tempfile
 import time
 
 build = sys.argv[1]
-rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 9
+rounds = int(sys.argv[2]) if len(sys.argv) > 2 and sys.argv[2].isdigit() else 9
 timer = os.path.join(build, "bench", "quorvel_map_timer")
 bare = os.path.join(build, "bench", "quorvel_bare_window")
 program = os.path.join(build, "src", "quorvel")
 bench = os.path.join(build, "bench", "quorvel_bench")
+bridge_bench = os.path.join(build, "bench", "quorvel_bridge_bench")
 verdicts = []
 
 
@@ -249,8 +251,78 @@ def beside_xmllint():
                         f"{mb / size_mb:.2f}")
 
 
+def instructions(command, stdin=None, env=None):
+    """The instructions that the command runs, its dynamic loader's included (callgrind)."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" +
+                        os.path.join(folder, "out")] + command, check=False, stdin=stdin,
+                       env=env, capture_output=True, text=True)
+        with open(os.path.join(folder, "out")) as counts:
+            for line in counts:
+                if line.startswith("summary:"):
+                    return int(line.split()[1])
+    raise SystemExit("callgrind gave no count for " + " ".join(command))
+
+
+def count_terminal_forms():
+    """Run on a bus of its own (see terminal_forms): the counts of bc, --eval and --get, the
+    last answered by a window running offscreen."""
+    with tempfile.TemporaryDirectory() as data:
+        env = dict(os.environ, XDG_DATA_HOME=data, QT_QPA_PLATFORM="offscreen")
+        window = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        try:
+            deadline = time.monotonic() + 30
+            while subprocess.run([program, "--get"], env=env, capture_output=True).returncode:
+                if time.monotonic() > deadline:
+                    raise SystemExit("the window did not come up on the bus")
+                time.sleep(0.05)
+            with open(os.path.join(data, "sum"), "w") as expression:
+                expression.write("1+1\n")
+            with open(os.path.join(data, "sum")) as expression:
+                bc = instructions(["bc", "-q"], stdin=expression, env=env)
+            evaluation = instructions([program, "--eval", "1+1"], env=env)
+            get = instructions([program, "--get"], env=env)
+        finally:
+            window.terminate()
+            window.wait()
+    print(json.dumps({"bc": bc, "eval": evaluation, "get": get}))
+
+
+def terminal_forms():
+    out = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, build,
+                          "--count-terminal-forms"], check=True, capture_output=True,
+                         text=True).stdout
+    counts = json.loads(out.strip().splitlines()[-1])
+    bc, evaluation, get = counts["bc"], counts["eval"], counts["get"]
+    print("Terminal forms, instructions under callgrind (the dynamic loader's included):")
+    print(f"  {'bc, 1+1':<44} {bc / 1e6:.2f} M")
+    verdict("quorvel --eval 1+1, ratio to bc", evaluation / bc, 3.0,
+            f"{evaluation / 1e6:.2f} M ({evaluation / bc:.2f}x)")
+    verdict("quorvel --get, ratio to bc", get / bc, 3.0, f"{get / 1e6:.2f} M ({get / bc:.2f}x)")
+
+
+def bridge():
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    out = subprocess.run(["dbus-run-session", "--", bridge_bench, "--benchmark_format=json"],
+                         env=env, check=True, capture_output=True, text=True).stdout
+    run = json.loads(out)["benchmarks"][0]
+    print("1,000 SetValue calls from one client on the session bus, the window offscreen:")
+    verdict("round trip, median", run["median_us"] / 1000, 1.0, f"{run['median_us']:.0f} us")
+    verdict("round trip, 99th percentile", run["p99_us"] / 1000, 16.7,
+            f"{run['p99_us'] / 1000:.1f} ms")
+    # The first value paints at once and the last one after the calls: two beyond the frames.
+    verdict("repaints beyond one a frame", run["repaints"] - run["frames"], 2.0,
+            f"{run['repaints']:.0f} in {run['frames']:.1f} frames")
+
+
+if sys.argv[-1] == "--count-terminal-forms":
+    count_terminal_forms()
+    sys.exit(0)
 start_up()
 start_up_with_large_notes()
 benchmarks()
 beside_xmllint()
+terminal_forms()
+bridge()
 print("all targets met" if all(verdicts) else "some targets not met")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Unpacks the Debian package into a temporary root and checks that it holds exactly the
-# expected files, depends on what the program loads at run time, and that the unpacked
-# program answers --version without a display. The desktop entry, the AppStream metadata and
+# expected files, depends on what the program loads at run time, that the program itself
+# needs no Qt library (its window's module does), that the bus service starts the installed
+# program, and that the unpacked program answers --version without a display. The desktop entry, the AppStream metadata and
 # the package itself also go through their validators when those are installed.
 # Usage: scripts/check-package.sh build/quorvel_<version>_<arch>.deb
 set -euo pipefail
@@ -20,6 +21,8 @@ dpkg-deb -x "$deb" "$root"
 app=io.github.quorvel.Quorvel
 expected=(
   usr/bin/quorvel
+  usr/lib/quorvel/quorvel-window.so
+  usr/share/dbus-1/services/$app.service
   usr/share/applications/$app.desktop
   usr/share/metainfo/$app.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$app.svg
@@ -35,6 +38,11 @@ for page in "$(dirname "$0")"/../help/*; do
   expected+=(usr/share/quorvel/help/$(basename "$page"))
 done
 
+# The debuggers' extensions are whatever the source tree's debugger folder holds.
+while IFS= read -r script; do
+  expected+=(usr/share/quorvel/$script)
+done < <(cd "$(dirname "$0")"/../debugger && find . -type f -printf '%P\n')
+
 # Both ways: a missing file, and one that should not be there (a test program, a library).
 unexpected=$(comm -13 <(printf '%s\n' "${expected[@]}" | sort) \
   <(cd "$root" && find . -type f -printf '%P\n' | sort))
@@ -47,6 +55,16 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-wine fonts-liberation2 libqt6gui6 libqt6widgets6 libc6; do
   [[ ",$depends," == *[\ ,]"$package"[\ ,\(]* ]] || fail "Depends lacks $package: $depends"
 done
+
+# The terminal forms load no toolkit library: the program itself names none.
+if readelf -d "$root/usr/bin/quorvel" | grep -q 'NEEDED.*libQt'; then
+  fail "the program itself needs a Qt library; only its window's module should"
+fi
+# The bus starts the installed program.
+service=$root/usr/share/dbus-1/services/$app.service
+if [[ -f "$service" ]] && ! grep -qx "Exec=/usr/bin/quorvel" "$service"; then
+  fail "the D-Bus service file does not start /usr/bin/quorvel: $(cat "$service")"
+fi
 
 version=$(dpkg-deb -f "$deb" Version)
 answer=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/quorvel" --version) ||

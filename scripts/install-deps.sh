@@ -19,9 +19,15 @@ packages=(
   # `make package`: dpkg-shlibdeps reads the program's library dependencies, with file.
   dpkg-dev file
   # `make bench` times the device reader beside xmllint --noout; the header test compiles C.
-  libxml2-utils gcc
+  libxml2-utils
   # The layer check of the includes and its test.
   python3
+  # The session-bus interface: a private bus per test run (dbus-run-session), dbus-send.
+  dbus-daemon dbus-bin
+  # The debuggers' extensions are tested in the real debuggers on a program built by gcc.
+  gdb gcc lldb python3-lldb
+  # `make bench`: instruction counts beside those of bc.
+  valgrind bc
 )
 # `install-deps.sh fuzz` adds the compiler and sanitizer runtimes of the libFuzzer targets.
 if [[ "${1:-}" == fuzz ]]; then

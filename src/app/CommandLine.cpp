@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/TerminalEvaluation.h"
+#include "app/terminal/WindowRequests.h"
 #include "number/PastedValue.h"
 #include "text/TerminalText.h"
 
@@ -100,10 +101,12 @@ TCommandLine::TCommandLine()
                            "of standard input in turn."),
             QStringLiteral("EXPR")),
       Width_(QStringLiteral("width"),
-             QStringLiteral("With --eval: the width in bits, 4, 8, 16, 32 or 64 (default 64)."),
+             QStringLiteral("With --eval or --send: the width in bits, 4, 8, 16, 32 or 64 "
+                            "(--eval's default 64; --send keeps the window's)."),
              QStringLiteral("N"), QStringLiteral("64")),
       Signed_(QStringLiteral("signed"),
-              QStringLiteral("With --eval: read the values as signed (two's complement).")),
+              QStringLiteral("With --eval: read the values as signed (two's complement); "
+                             "with --send: the window reads them so from now on.")),
       Value_(QStringLiteral("value"),
              QStringLiteral("With --eval: the value x, in any notation Paste Value reads "
                             "(default 0)."),
@@ -131,14 +134,20 @@ TCommandLine::TCommandLine()
       Format_(QStringLiteral("format"),
               QStringLiteral("With --eval, --peripherals, --peripheral or --register: text (the "
                              "default) or json, one JSON object a result."),
-              QStringLiteral("FORMAT"), QStringLiteral("text")) {
+              QStringLiteral("FORMAT"), QStringLiteral("text")),
+      Send_(QStringLiteral("send"),
+            QStringLiteral("Sets the running window's value to TEXT (any notation Paste Value "
+                           "reads, or a C expression on x), at the width given with --width; "
+                           "starts a window when none runs."),
+            QStringLiteral("TEXT")),
+      Get_(QStringLiteral("get"), QStringLiteral("Prints the running window's value.")) {
   QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
   Parser_.setApplicationDescription(QStringLiteral(
       "Shows one integer of up to 64 bits in binary, hexadecimal, octal and decimal."));
   for (const QCommandLineOption* option :
        {&Help_, &Version_, &Eval_, &Width_, &Signed_, &Value_, &Explain_, &Fields_, &Svd_,
-        &Register_, &Float_, &Format_})
+        &Register_, &Float_, &Format_, &Send_, &Get_})
     Parser_.addOption(*option);
   DeviceOptions_.AddTo(Parser_);
 }
@@ -159,6 +168,7 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     Print(stdout, QStringLiteral("quorvel %1\n").arg(QCoreApplication::applicationVersion()));
     return 0;
   }
+  if (Parser_.isSet(Send_) || Parser_.isSet(Get_)) return AskWindow(readable);
   if (!readable) return Refuse(Parser_.errorText(), UsageError);
   if (!Parser_.positionalArguments().isEmpty())
     return Refuse(
@@ -175,6 +185,39 @@ std::optional<int> TCommandLine::AnswerInTerminal(int argc, char* argv[]) {
     return std::nullopt;
   }
   return Evaluate();
+}
+
+std::optional<int> TCommandLine::AskWindow(bool readable) {
+  if (!readable) return Refuse(Parser_.errorText(), UsageError);
+  if (!Parser_.positionalArguments().isEmpty())
+    return Refuse(
+        QStringLiteral("unexpected argument '%1'").arg(Parser_.positionalArguments().constFirst()),
+        UsageError);
+  if (Parser_.isSet(Send_) && Parser_.isSet(Get_))
+    return Refuse(QStringLiteral("--send and --get cannot be given together"), UsageError);
+  for (const QCommandLineOption* option :
+       {&Eval_, &Value_, &Explain_, &Fields_, &Svd_, &Register_, &Float_, &Format_})
+    if (Parser_.isSet(*option))
+      return Refuse(
+          QStringLiteral("--%1 is not read with --send or --get").arg(option->names().first()),
+          UsageError);
+  if (Parser_.isSet(Get_)) {
+    for (const QCommandLineOption* option : {&Width_, &Signed_})
+      if (Parser_.isSet(*option))
+        return Refuse(
+            QStringLiteral("--%1 is only read with --eval or --send").arg(option->names().first()),
+            UsageError);
+    return GetFromWindow();
+  }
+  int width = 0;
+  if (Parser_.isSet(Width_)) {
+    const QString given = Parser_.value(Width_);
+    if (!QStringList{"4", "8", "16", "32", "64"}.contains(given))
+      return Refuse(QStringLiteral("--width must be 4, 8, 16, 32 or 64, not '%1'").arg(given),
+                    UsageError);
+    width = given.toInt();
+  }
+  return SendToWindow(Parser_.value(Send_).toStdString(), width, Parser_.isSet(Signed_));
 }
 
 std::optional<int> TCommandLine::Evaluate() {

@@ -6,10 +6,10 @@
 
 #include "app/DeviceOptions.h"
 
-// The program's command line. The forms that answer in the terminal (--help, --version and
-// --eval), and every command line that cannot be read (exit status 2), are answered before any
-// application object of the window exists, so they need no display, start no toolkit and never
-// reach the settings.
+// The program's command line. The forms that answer in the terminal (--help, --version,
+// --eval, --send and --get), and every command line that cannot be read (exit status 2), are
+// answered before any application object of the window exists, so they need no display, start
+// no toolkit and never reach the settings.
 class TCommandLine {
  public:
   TCommandLine();
@@ -22,6 +22,8 @@ class TCommandLine {
 
  private:
   std::optional<int> Evaluate();
+  // --send and --get, with what may stand beside them.
+  std::optional<int> AskWindow(bool readable);
 
   QCommandLineParser Parser_;
   QCommandLineOption Help_;
@@ -37,4 +39,6 @@ class TCommandLine {
   QCommandLineOption Float_;
   QCommandLineOption Format_;
   TDeviceOptions DeviceOptions_;
+  QCommandLineOption Send_;
+  QCommandLineOption Get_;
 };

@@ -1,9 +1,7 @@
-#include "app/CommandLine.h"
-#include "qt/RunProgram.h"
+#include "app/launcher/ProgramModule.h"
+#include "app/launcher/QuickForms.h"
 
 int main(int argc, char* argv[]) {
-  TCommandLine commandLine;
-  if (const std::optional<int> exitCode = commandLine.AnswerInTerminal(argc, argv))
-    return *exitCode;
-  return RunProgram(argc, argv, commandLine.Parser());
+  if (const std::optional<int> exitCode = AnswerQuickly(argc, argv)) return *exitCode;
+  return RunProgramModule(argc, argv);
 }

@@ -1,8 +1,5 @@
 #include "number/PastedValue.h"
 
-#include <QList>
-#include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -11,6 +8,7 @@
 #include "number/Conversion.h"
 #include "number/HexDigits.h"
 #include "number/MessageQuote.h"
+#include "number/TextCodes.h"
 
 namespace {
 
@@ -77,7 +75,7 @@ struct TDecimalMarks {
   std::string Group;
 };
 
-TDecimalMarks DefaultLocaleMarks() { return {QLocale().groupSeparator().toStdString()}; }
+TDecimalMarks DefaultLocaleMarks() { return {DefaultGroupSeparator()}; }
 
 bool IsFractionMark(char c) { return c == '.' || c == ','; }
 

@@ -19,7 +19,8 @@ void Print(std::FILE* stream, const QString& text) {
 }
 }  // namespace
 
-int RunProgram(int argc, char* argv[], QCommandLineParser& parser) {
+int RunProgram(int argc, char* argv[], QCommandLineParser& parser,
+               const std::function<void(TQtProgram&)>& started) {
   // The menu bar stays in the window, whose height counts it; asking the desktop for a global
   // menu bar would also start a session bus connection before the window appears.
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -39,6 +40,7 @@ int RunProgram(int argc, char* argv[], QCommandLineParser& parser) {
   TQtProgram program;
   program.Start();
   new TStartUpFinish(program.Window());
+  if (started) started(program);
   // A signal during a start-up box has already asked the loop to end, before it ran.
   if (TerminationRequested()) return 0;
   return QApplication::exec();

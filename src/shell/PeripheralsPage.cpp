@@ -118,26 +118,29 @@ void TPeripheralsPage::ImportRegisters() {
 }
 
 bool TPeripheralsPage::Open(const QString& path, bool quietly) {
+  const std::string reason = Take(path);
+  if (reason.empty()) return true;
+  if (quietly) {
+    // A restored device that no longer reads is forgotten; the page says why.
+    Pending_ = false;
+    Path_.clear();
+    App.FormMain->mmDecodeMemoryDump.SetEnabled(false);
+    App.FormMain->TreePeripherals.SetCaption("The device description " + path.toStdString() +
+                                             " could not be read again. " + reason);
+  } else {
+    Warn("The registers could not be imported. " + reason);
+  }
+  return false;
+}
+
+std::string TPeripheralsPage::Take(const QString& path) {
   TPlatform& platform = App.Platform;
   const std::string caption = "Reading " + path.toStdString();
   TDevice device = TDeviceReader::ReadFile(
       path, [&platform, &caption](int percent) { return platform.ShowProgress(caption, percent); });
   platform.EndProgress();
-  if (!device.Ok || device.Peripherals.empty()) {
-    const std::string reason =
-        device.Ok ? std::string("The file describes no peripherals.") : device.Error;
-    if (quietly) {
-      // A restored device that no longer reads is forgotten; the page says why.
-      Pending_ = false;
-      Path_.clear();
-      App.FormMain->mmDecodeMemoryDump.SetEnabled(false);
-      App.FormMain->TreePeripherals.SetCaption("The device description " + path.toStdString() +
-                                               " could not be read again. " + reason);
-    } else {
-      Warn("The registers could not be imported. " + reason);
-    }
-    return false;
-  }
+  if (!device.Ok) return device.Error;
+  if (device.Peripherals.empty()) return "The file describes no peripherals.";
   Device_ = std::move(device);
   Path_ = path;
   Pending_ = false;
@@ -147,7 +150,22 @@ bool TPeripheralsPage::Open(const QString& path, bool quietly) {
   App.FormMain->mmDecodeMemoryDump.SetEnabled(true);
   App.FormMain->TreePeripherals.SetChosen(-1);
   ShowDevice();
-  return true;
+  return {};
+}
+
+std::string TPeripheralsPage::OpenQuietly(const QString& path) {
+  if (path == Path_ && !Pending_ && !Device_.Peripherals.empty()) return {};
+  return Take(path);
+}
+
+int TPeripheralsPage::RegisterRow(const std::string& name) const {
+  const std::vector<TPeripheralRow>& rows = App.FormMain->TreePeripherals.Rows();
+  const QString wanted = QString::fromStdString(name);
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    if (rows[row].Kind == TPeripheralRowKind::Register &&
+        QString::fromStdString(rows[row].FullName).compare(wanted, Qt::CaseInsensitive) == 0)
+      return static_cast<int>(row);
+  return -1;
 }
 
 void TPeripheralsPage::ShowDevice() {
@@ -169,27 +187,49 @@ void TPeripheralsPage::Search(const std::string& text) {
   tree.SetShown(text, Search_.Shown(tree.Rows(), text));
 }
 
-void TPeripheralsPage::Choose(int row) {
-  TPeripheralTree& tree = App.FormMain->TreePeripherals;
-  if (row < 0 || static_cast<std::size_t>(row) >= tree.Rows().size()) return;
-  tree.SetChosen(row);
-  const TPeripheralRow& chosen = tree.Rows()[static_cast<std::size_t>(row)];
-  if (chosen.Kind != TPeripheralRowKind::Register) return;
+const TDeviceRegister* TPeripheralsPage::RegisterOf(int row) const {
+  const std::vector<TPeripheralRow>& rows = App.FormMain->TreePeripherals.Rows();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+  const TPeripheralRow& chosen = rows[static_cast<std::size_t>(row)];
+  if (chosen.Kind != TPeripheralRowKind::Register) return nullptr;
   const TDevicePeripheral& peripheral =
       Device_.Peripherals[static_cast<std::size_t>(chosen.Peripheral)];
-  const TDeviceRegister& reg = peripheral.Registers[static_cast<std::size_t>(chosen.Register)];
-  App.Fields->ShowDeviceRegister(QString::fromStdString(chosen.FullName), TDeviceLayout::Of(reg));
-  std::uint64_t value = reg.ResetValue;
-  if (HasDump_) {
-    const TRegisterReading reading = TDumpDecoding::Of(reg, Dump_, Order());
-    if (reading.InDump()) value = *reading.Value;
-  }
-  const int width = WidthFor(reg.Size);
+  return &peripheral.Registers[static_cast<std::size_t>(chosen.Register)];
+}
+
+int TPeripheralsPage::RegisterWidth(int row) const {
+  const TDeviceRegister* reg = RegisterOf(row);
+  return reg != nullptr ? WidthFor(reg->Size) : 0;
+}
+
+void TPeripheralsPage::ShowRegister(int row) {
+  TPeripheralTree& tree = App.FormMain->TreePeripherals;
+  const TDeviceRegister* reg = RegisterOf(row);
+  if (reg == nullptr) return;
+  tree.SetChosen(row);
+  App.Fields->ShowDeviceRegister(
+      QString::fromStdString(tree.Rows()[static_cast<std::size_t>(row)].FullName),
+      TDeviceLayout::Of(*reg));
+  const int width = WidthFor(reg->Size);
   TFormMain& form = *App.FormMain;
   for (TMenuItem* item : {&form.mm4BitWidth, &form.mm8BitWidth, &form.mm16BitWidth,
                           &form.mm32BitWidth, &form.mm64BitWidth})
     if (item->Tag == width && !item->Checked()) App.Actions->SelectBitWidth(*item);
-  App.Actions->SetValueBits(BitTextOf(value & reg.SizeMask(), width));
+}
+
+void TPeripheralsPage::Choose(int row) {
+  TPeripheralTree& tree = App.FormMain->TreePeripherals;
+  if (row < 0 || static_cast<std::size_t>(row) >= tree.Rows().size()) return;
+  tree.SetChosen(row);
+  const TDeviceRegister* reg = RegisterOf(row);
+  if (reg == nullptr) return;
+  ShowRegister(row);
+  std::uint64_t value = reg->ResetValue;
+  if (HasDump_) {
+    const TRegisterReading reading = TDumpDecoding::Of(*reg, Dump_, Order());
+    if (reading.InDump()) value = *reading.Value;
+  }
+  App.Actions->SetValueBits(BitTextOf(value & reg->SizeMask(), WidthFor(reg->Size)));
 }
 
 TByteOrder TPeripheralsPage::Order() const {

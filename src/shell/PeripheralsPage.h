@@ -49,8 +49,23 @@ class TPeripheralsPage {
   // The page came into view: a device restored is read now.
   void Refresh();
 
+  // For a caller outside the window: the description at path becomes the open device unless
+  // it is open already, without a word or a dialog. Empty when done, else the reason.
+  std::string OpenQuietly(const QString& path);
+  // The row of the register named as the tree names it ("PWM0.CH[2].CTRL", any letter case);
+  // -1 when the open device has none.
+  int RegisterRow(const std::string& name) const;
+  // The width that the register of that row needs: its size, rounded up to a width.
+  int RegisterWidth(int row) const;
+  // The register of that row chosen and its fields shown, the value left to the caller.
+  void ShowRegister(int row);
+
  private:
   bool Open(const QString& path, bool quietly);
+  // Empty when the file became the open device; else why not, the device before kept.
+  std::string Take(const QString& path);
+  // The register of a tree row; none for a peripheral's or a cluster's row.
+  const TDeviceRegister* RegisterOf(int row) const;
   // The tree of the open device with the dump's values; the chosen row stays.
   void ShowDevice();
   void ChooseAgain();

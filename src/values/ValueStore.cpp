@@ -204,6 +204,7 @@ void TValues::SetAllBits(const std::string& allBits) {
 void TValues::StartTracking() {
   History.Reset(GetAllBits());
   Tracking_ = true;
+  Told_ = ToldState();
   ValueChanged.Announce();
 }
 
@@ -219,4 +220,24 @@ void TValues::ValueSet(bool typed) {
     });
   }
   ValueChanged.Announce();
+  TellChange();
+}
+
+std::string TValues::ToldState() const {
+  return std::to_string(WidthFromItems()) + ':' + GetBitString();
+}
+
+void TValues::TellChange() {
+  if (!Tracking_ || OpenChanges_ > 0) return;
+  std::string state = ToldState();
+  if (state == Told_) return;
+  Told_ = std::move(state);
+  if (OnValueChanged) OnValueChanged();
+}
+
+TValues::TOneChange::TOneChange(TValues& values) : Values_(values) { ++Values_.OpenChanges_; }
+
+TValues::TOneChange::~TOneChange() {
+  --Values_.OpenChanges_;
+  Values_.TellChange();
 }

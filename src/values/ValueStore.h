@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "values/ValueChanged.h"
@@ -56,6 +57,23 @@ class TValues {
   // Announced once for each value set while tracking.
   TValueChanged ValueChanged;
 
+  // Told once per change of the value shown or of the width, from any source, once the change
+  // is whole; a write that leaves both as they were tells nothing. Only after StartTracking.
+  std::function<void()> OnValueChanged;
+
+  // The writes made while one of these is held are one change: OnValueChanged is told at most
+  // once, when the last one held goes.
+  class TOneChange {
+   public:
+    explicit TOneChange(TValues& values);
+    TOneChange(const TOneChange&) = delete;
+    TOneChange& operator=(const TOneChange&) = delete;
+    ~TOneChange();
+
+   private:
+    TValues& Values_;
+  };
+
  private:
   bool Signed() const;
   void WriteBitCells(const std::string& bits);
@@ -66,7 +84,13 @@ class TValues {
   void RefreshDecimalView(const std::string& bits);
   void ValueSet(bool typed);
 
+  // What the last change told was: the width and the bits of that width.
+  std::string ToldState() const;
+  void TellChange();
+
   bool Tracking_ = false;
+  int OpenChanges_ = 0;
+  std::string Told_;
 
   TObjectGraph& App;
 };

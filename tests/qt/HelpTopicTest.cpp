@@ -21,8 +21,8 @@
 
 namespace {
 
-const char* const Topics[] = {"welcome",      "donate",  "updatenotify",
-                              "moresoftware", "devices", "peripherals"};
+const char* const Topics[] = {"welcome",      "debuggers", "donate",     "updatenotify",
+                              "moresoftware", "devices",   "peripherals"};
 
 // The help pages as the build keeps them beside the program, asked for as the program asks.
 class HelpTopicTest : public ::testing::Test {

@@ -1,0 +1,217 @@
+"""The debugger extensions driven by the real debuggers against the real window.
+
+Run on a private session bus: dbus-run-session -- python3 debugger_test.py PROGRAM SOURCE_DIR
+A small C program is built with gcc -g, stopped in the debugger, and its values sent to the
+window; both the debugger's side and the window's are checked.
+"""
+import glob
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = os.path.abspath(sys.argv.pop(1))
+SOURCE = os.path.abspath(sys.argv.pop(1))
+GDB_SCRIPT = os.path.join(SOURCE, "debugger", "gdb", "quorvel.py")
+LLDB_SCRIPT = os.path.join(SOURCE, "debugger", "lldb", "quorvel.py")
+TARGET = os.path.join(SOURCE, "tests", "debugger", "target.c")
+STOP_LINE = 15
+
+
+def bus_call(method, *arguments):
+    """The window's answer to a call, as dbus-send prints its one value."""
+    done = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=io.github.quorvel.Quorvel",
+         "/io/github/quorvel/Quorvel", "io.github.quorvel.Quorvel." + method, *arguments],
+        capture_output=True, text=True, timeout=20, check=True)
+    return done.stdout.split()[-1] if done.stdout.split() else ""
+
+
+def bus_owner_process():
+    """The process that holds the window's name on the bus."""
+    done = subprocess.run(
+        ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+         "string:io.github.quorvel.Quorvel"], capture_output=True, text=True, timeout=20,
+        check=True)
+    return int(done.stdout.split()[-1])
+
+
+class DebuggerCase(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp()
+        cls.target = os.path.join(cls.folder, "target")
+        subprocess.run(["gcc", "-g", "-O0", TARGET, "-o", cls.target], check=True)
+        cls.environment = dict(os.environ, QT_QPA_PLATFORM="offscreen",
+                               XDG_DATA_HOME=os.path.join(cls.folder, "data"),
+                               PATH=os.path.dirname(PROGRAM) + os.pathsep + os.environ["PATH"])
+        cls.window = None
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.stop_window()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    @classmethod
+    def start_window(cls):
+        if cls.window is not None:
+            return
+        cls.window = subprocess.Popen([PROGRAM], env=cls.environment,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if cls.quorvel("--get").returncode == 0:
+                return
+            time.sleep(0.05)
+        raise AssertionError("the window did not come up on the bus")
+
+    @classmethod
+    def stop_window(cls):
+        if cls.window is not None:
+            cls.window.terminate()
+            cls.window.wait(timeout=20)
+            cls.window = None
+
+    @classmethod
+    def quorvel(cls, *arguments):
+        return subprocess.run([PROGRAM, *arguments], env=cls.environment, capture_output=True,
+                              text=True, timeout=30)
+
+
+class GdbTest(DebuggerCase):
+    def gdb(self, *commands, environment=None):
+        arguments = ["gdb", "-batch", "-nx", "-ex", "source " + GDB_SCRIPT,
+                     "-ex", "break %d" % STOP_LINE, "-ex", "run"]
+        for command in commands:
+            arguments += ["-ex", command]
+        done = subprocess.run(arguments + [self.target], env=environment or self.environment,
+                              capture_output=True, text=True, timeout=120)
+        self.assertNotIn("Traceback", done.stdout + done.stderr)
+        return done.stdout + done.stderr
+
+    def test_values_go_to_the_window_and_come_back(self):
+        self.start_window()
+        self.quorvel("--send", "0", "--width", "64")
+        bus_call("SetSigned", "boolean:false")
+        output = self.gdb("quorvel counter")
+        self.assertEqual(self.quorvel("--get").stdout, "0x1235\n")
+        self.assertEqual(bus_call("Width"), "16")
+        self.assertEqual(bus_call("Signed"), "false")
+
+        output = self.gdb("quorvel/s delta", "print $quorvel()", "set var ctrl = $quorvel()",
+                          "print/x ctrl", "print ctrl == 0xFD")
+        self.assertEqual(self.quorvel("--get").stdout, "0xFD\n")
+        self.assertEqual(bus_call("Width"), "8")
+        self.assertEqual(bus_call("Signed"), "true")
+        self.assertIn("$1 = 253", output)
+        self.assertIn("$2 = 0xfd", output)
+        self.assertIn("$3 = 1", output)
+
+    def test_each_size_gives_its_width_and_larger_values_are_refused(self):
+        self.start_window()
+        cases = [
+            ("wide", "0xFEDCBA9876543210", "64"),
+            ("ratio", "0x3FC00000", "32"),
+            ("*(uint8_t *) &counter", "0x35", "8"),
+            ("$rip", None, "64"),
+        ]
+        for expression, value, width in cases:
+            with self.subTest(expression):
+                output = self.gdb("quorvel " + expression)
+                self.assertNotIn("quorvel:", output)
+                if value is not None:
+                    self.assertEqual(self.quorvel("--get").stdout.strip(), value)
+                self.assertEqual(bus_call("Width"), width)
+        self.quorvel("--send", "0x77", "--width", "8")
+        refusals = [
+            ("record", "quorvel: record is 12 bytes; the window holds at most 8"),
+            ("no_such_name", "quorvel: No symbol \"no_such_name\" in current context."),
+            ("*(uint32_t *) 0", "quorvel: Cannot access memory at address 0x0"),
+            ("", "quorvel: an expression is needed"),
+        ]
+        for expression, line in refusals:
+            with self.subTest(expression):
+                self.assertIn(line, self.gdb("quorvel " + expression))
+                self.assertEqual(self.quorvel("--get").stdout, "0x77\n")
+
+    def test_a_value_starts_a_window_when_none_runs(self):
+        self.stop_window()
+        output = self.gdb("quorvel counter")
+        self.assertNotIn("quorvel:", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0x1235\n")
+        # The window that the value started is not this test's child: the bus knows it.
+        owner = bus_owner_process()
+        os.kill(owner, signal.SIGTERM)
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline and self.quorvel("--get").returncode == 0:
+            time.sleep(0.05)
+
+    def test_without_a_window_or_a_bus_it_says_so_in_one_line(self):
+        self.stop_window()
+        output = self.gdb("print $quorvel()")
+        self.assertIn("quorvel: no Quorvel window is running", output)
+        alone = {key: value for key, value in self.environment.items()
+                 if key not in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")}
+        output = self.gdb("quorvel counter", environment=alone)
+        self.assertIn("quorvel: no session bus is running", output)
+
+
+def lldb_python_path():
+    """The folder of the lldb package that lldb's Python needs: Debian 12's lldb names one
+    (lldb -P) that does not hold it; the package lies in LLVM's own python3.X folder."""
+    if shutil.which("lldb") is None:
+        return None
+    named = subprocess.run(["lldb", "-P"], capture_output=True, text=True).stdout.strip()
+    for folder in [named] + sorted(glob.glob("/usr/lib/llvm-*/lib/python3.*/dist-packages")):
+        if os.path.isfile(os.path.join(folder, "lldb", "__init__.py")):
+            return folder
+    return None
+
+
+@unittest.skipIf(lldb_python_path() is None, "lldb with its Python module is not installed")
+class LldbTest(DebuggerCase):
+    def lldb(self, *commands):
+        # A failing command would end lldb's list of commands; run through its Python, each
+        # command goes on to the next.
+        arguments = ["lldb", "-b", "-o", "command script import " + LLDB_SCRIPT,
+                     "-o", "breakpoint set -l %d" % STOP_LINE, "-o", "run"]
+        for command in commands:
+            arguments += ["-o", "script lldb.debugger.HandleCommand(%r)" % command]
+        # lldb's Python finds its own library through the python3 on the PATH: the system's.
+        environment = dict(self.environment, PYTHONPATH=lldb_python_path(),
+                           PATH=os.pathsep.join([os.path.dirname(PROGRAM), "/usr/bin",
+                                                 os.environ["PATH"]]))
+        done = subprocess.run(arguments + [self.target], env=environment, capture_output=True,
+                              text=True, timeout=120)
+        self.assertNotIn("Traceback", done.stdout + done.stderr)
+        return done.stdout + done.stderr
+
+    def test_values_go_to_the_window_and_come_back(self):
+        self.start_window()
+        bus_call("SetSigned", "boolean:false")
+        output = self.lldb("quorvel counter", "quorvel-get")
+        self.assertIn("0x1235", output)
+        self.assertEqual(bus_call("Width"), "16")
+        self.assertEqual(bus_call("Signed"), "false")
+        output = self.lldb("quorvel -s delta", "quorvel wide", "quorvel-get")
+        self.assertEqual(self.quorvel("--get").stdout, "0xFEDCBA9876543210\n")
+        self.assertEqual(bus_call("Signed"), "true")
+        self.assertIn("0xFEDCBA9876543210", output)
+
+    def test_larger_values_and_bad_expressions_are_one_line(self):
+        self.start_window()
+        self.quorvel("--send", "0x77", "--width", "8")
+        output = self.lldb("quorvel record", "quorvel no_such_name", "quorvel")
+        self.assertIn("quorvel: record is 12 bytes; the window holds at most 8", output)
+        self.assertIn("quorvel: an expression is needed", output)
+        self.assertEqual(output.count("error: quorvel:"), 3)
+        self.assertEqual(self.quorvel("--get").stdout, "0x77\n")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "app/TerminalEvaluation.h"
 #include "app/terminal/WindowRequests.h"
@@ -44,6 +45,13 @@ constexpr std::array<TToolkitOption, 18> ToolkitOptions = {{
     {"sync", false},
 }};
 
+// --explain given last or before another option asks for the log in hexadecimal, so that
+// "--eval 'float(0.1)' --explain" reads as a person writes it.
+bool BareExplain(int argc, char* argv[], int index) {
+  return std::strcmp(argv[index], "--explain") == 0 &&
+         (index + 1 == argc || std::strncmp(argv[index + 1], "--", 2) == 0);
+}
+
 // The arguments without the program's name and the toolkit's options.
 QStringList OwnArguments(int argc, char* argv[]) {
   QStringList arguments{QStringLiteral("quorvel")};
@@ -52,6 +60,10 @@ QStringList OwnArguments(int argc, char* argv[]) {
     if (argument == QStringLiteral("--")) {
       for (; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
       break;
+    }
+    if (BareExplain(argc, argv, index)) {
+      arguments << QStringLiteral("--explain=hex");
+      continue;
     }
     QString name = argument;
     if (name.startsWith(QStringLiteral("--")))
@@ -113,7 +125,8 @@ TCommandLine::TCommandLine()
              QStringLiteral("V"), QStringLiteral("0")),
       Explain_(QStringLiteral("explain"),
                QStringLiteral("With --eval: also print the output log's lines for the result, "
-                              "in hex, oct or dec, and the fields of the float line."),
+                              "in hex (the default when BASE is left out), oct or dec, and the "
+                              "fields of the float line."),
                QStringLiteral("BASE")),
       Fields_(QStringLiteral("fields"),
               QStringLiteral("With --eval: also print the fields of the layout in FILE, one "

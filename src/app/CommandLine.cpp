@@ -129,5 +129,6 @@ std::optional<int> TCommandLine::Evaluate() {
   evaluation.Fields.LayoutFile = Parser_.value(Fields_).toLocal8Bit().toStdString();
   evaluation.Fields.DeviceFile = Parser_.value(Svd_).toLocal8Bit().toStdString();
   evaluation.Fields.Register = Parser_.value(Register_).toStdString();
+  evaluation.Json = DeviceOptions_.EvaluationAsJson(Parser_, Register_);
   return EvaluateInTerminal(evaluation);
 }

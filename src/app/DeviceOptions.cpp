@@ -47,8 +47,19 @@ void TDeviceOptions::AddTo(QCommandLineParser& parser) const {
     parser.addOption(*option);
 }
 
+bool TDeviceOptions::EvaluationAsJson(const QCommandLineParser& parser,
+                                      const QCommandLineOption& reg) const {
+  return parser.isSet(reg) && parser.isSet(Format_) &&
+         parser.value(Format_) == QStringLiteral("json");
+}
+
 bool TDeviceOptions::Asked(const QCommandLineParser& parser, const QCommandLineOption& reg,
                            bool evaluating) const {
+  // --eval's register as JSON is --eval's own answer.
+  if (evaluating && EvaluationAsJson(parser, reg) && !parser.isSet(Peripherals_) &&
+      !parser.isSet(Peripheral_) && !parser.isSet(Dump_) && !parser.isSet(Base_) &&
+      !parser.isSet(Endian_) && !parser.isSet(Header_))
+    return false;
   for (const QCommandLineOption* option :
        {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Format_, &Header_})
     if (parser.isSet(*option)) return true;
@@ -64,7 +75,7 @@ int TDeviceOptions::Answer(const QCommandLineParser& parser, const QCommandLineO
          {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Format_, &Header_})
       if (parser.isSet(*option))
         return Refuse(QStringLiteral("--%1 is only read with --svd and one of --peripherals, "
-                                     "--peripheral and --register, without --eval")
+                                     "--peripheral and --register")
                           .arg(option->names().first()));
   if (!parser.isSet(svd))
     return Refuse(QStringLiteral("--svd FILE names the device description to read"));

@@ -15,6 +15,8 @@ class TDeviceOptions {
   // is the command line's own --register, which names the register of --eval's fields too.
   bool Asked(const QCommandLineParser& parser, const QCommandLineOption& reg,
              bool evaluating) const;
+  // Whether --format json asks --eval's result to be printed as its register.
+  bool EvaluationAsJson(const QCommandLineParser& parser, const QCommandLineOption& reg) const;
   // The exit code after answering the form, or after refusing options given out of place;
   // svd is the command line's own --svd.
   int Answer(const QCommandLineParser& parser, const QCommandLineOption& svd,

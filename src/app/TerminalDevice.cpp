@@ -54,6 +54,42 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows,
   return text;
 }
 
+std::string RegisterJsonAt(const TDeviceRegister& reg, const std::optional<std::uint64_t>& value,
+                           const std::string& indent) {
+  std::string json =
+      "{\"name\": " + JsonString(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
+      ", \"size\": " + std::to_string(reg.Size) +
+      ", \"access\": " + (reg.Access.empty() ? "null" : JsonString(reg.Access)) +
+      ", \"resetValue\": " + JsonHex(reg.ResetValue) + ", \"value\": " + JsonHex(value) +
+      ", \"description\": " + JsonString(reg.Description) + ", \"fields\": [";
+  std::vector<std::string> fields;
+  for (const TDeviceField& field : reg.Fields) {
+    std::optional<std::uint64_t> fieldValue;
+    std::string named = "null";
+    if (value) {
+      fieldValue = field.ValueIn(*value);
+      if (const TEnumeratedValue* reading = field.Reading(*fieldValue))
+        named = JsonString(reading->Name);
+    }
+    fields.push_back("{\"name\": " + JsonString(field.Name) + ", \"msb\": " +
+                     std::to_string(field.Msb) + ", \"lsb\": " + std::to_string(field.Lsb) +
+                     ", \"access\": " + (field.Access.empty() ? "null" : JsonString(field.Access)) +
+                     ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
+                     ", \"description\": " + JsonString(field.Description) + "}");
+  }
+  if (value && !reg.Fields.empty()) {
+    std::uint64_t covered = 0;
+    for (const TDeviceField& field : reg.Fields) covered |= field.Mask();
+    for (const TReservedGap& gap : TReservedBits::SetIn(*value, covered, reg.Size))
+      fields.push_back("{\"name\": null, \"msb\": " + std::to_string(gap.Msb) +
+                       ", \"lsb\": " + std::to_string(gap.Lsb) + ", \"access\": null, \"value\": " +
+                       JsonHex(gap.Value) + ", \"enumeratedValue\": null, \"reserved\": true}");
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f)
+    json += std::string(f == 0 ? "" : ",") + "\n" + indent + "  " + fields[f];
+  return json + (fields.empty() ? "" : "\n" + indent) + "]}";
+}
+
 struct TAnswer {
   const TDevice& Device;
   const TDeviceQuery& Query;
@@ -139,41 +175,7 @@ struct TAnswer {
   }
 
   std::string RegisterJson(const TDeviceRegister& reg, const std::string& indent) const {
-    const std::optional<std::uint64_t> value = ValueOf(reg);
-    std::string json =
-        "{\"name\": " + JsonString(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
-        ", \"size\": " + std::to_string(reg.Size) +
-        ", \"access\": " + (reg.Access.empty() ? "null" : JsonString(reg.Access)) +
-        ", \"resetValue\": " + JsonHex(reg.ResetValue) + ", \"value\": " + JsonHex(value) +
-        ", \"description\": " + JsonString(reg.Description) + ", \"fields\": [";
-    std::vector<std::string> fields;
-    for (const TDeviceField& field : reg.Fields) {
-      std::optional<std::uint64_t> fieldValue;
-      std::string named = "null";
-      if (value) {
-        fieldValue = field.ValueIn(*value);
-        if (const TEnumeratedValue* reading = field.Reading(*fieldValue))
-          named = JsonString(reading->Name);
-      }
-      fields.push_back(
-          "{\"name\": " + JsonString(field.Name) + ", \"msb\": " + std::to_string(field.Msb) +
-          ", \"lsb\": " + std::to_string(field.Lsb) +
-          ", \"access\": " + (field.Access.empty() ? "null" : JsonString(field.Access)) +
-          ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
-          ", \"description\": " + JsonString(field.Description) + "}");
-    }
-    if (value && !reg.Fields.empty()) {
-      std::uint64_t covered = 0;
-      for (const TDeviceField& field : reg.Fields) covered |= field.Mask();
-      for (const TReservedGap& gap : TReservedBits::SetIn(*value, covered, reg.Size))
-        fields.push_back("{\"name\": null, \"msb\": " + std::to_string(gap.Msb) +
-                         ", \"lsb\": " + std::to_string(gap.Lsb) +
-                         ", \"access\": null, \"value\": " + JsonHex(gap.Value) +
-                         ", \"enumeratedValue\": null, \"reserved\": true}");
-    }
-    for (std::size_t f = 0; f < fields.size(); ++f)
-      json += std::string(f == 0 ? "" : ",") + "\n" + indent + "  " + fields[f];
-    return json + (fields.empty() ? "" : "\n" + indent) + "]}";
+    return RegisterJsonAt(reg, ValueOf(reg), indent);
   }
 
   std::string PeripheralJson(const TDevicePeripheral& peripheral) const {
@@ -191,6 +193,10 @@ TByteOrder OrderOf(const TDevice& device, const TDeviceQuery& query) {
   return query.Endian ? *query.Endian : device.Endian;
 }
 }  // namespace
+
+std::string RegisterJsonText(const TDeviceRegister& reg, std::optional<std::uint64_t> value) {
+  return RegisterJsonAt(reg, value, "") + "\n";
+}
 
 int AnswerDeviceQuery(const TDeviceQuery& query) {
   const TDevice device = TDeviceReader::ReadFile(QString::fromLocal8Bit(query.DeviceFile.c_str()));

@@ -1,7 +1,10 @@
 #include "app/TerminalEvaluation.h"
 
+#include <QString>
 #include <cstdio>
 
+#include "app/TerminalDevice.h"
+#include "device/DeviceReader.h"
 #include "fields/FieldLines.h"
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
@@ -24,6 +27,15 @@ std::string GroupedBinary(const std::string& bits) {
   return text;
 }
 
+// The register of the device as JSON, its value the result's low bits.
+int PrintRegisterJson(const TLayoutSource& source, std::uint64_t value) {
+  const TDevice device = TDeviceReader::ReadFile(QString::fromLocal8Bit(source.DeviceFile.c_str()));
+  const TDeviceRegister* reg = device.Find(source.Register);
+  if (reg == nullptr)
+    return Refuse("--register: " + source.DeviceFile + " has no register " + source.Register);
+  std::fputs(RegisterJsonText(*reg, value & reg->SizeMask()).c_str(), stdout);
+  return 0;
+}
 }  // namespace
 
 int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
@@ -37,6 +49,7 @@ int EvaluateInTerminal(const TTerminalEvaluation& evaluation) {
       evaluation.Expression, ValueOfBitText(start.Bits), width, evaluation.IsSigned);
   if (!result.Ok) return Refuse(result.Reason);
 
+  if (evaluation.Json) return PrintRegisterJson(evaluation.Fields, result.Value);
   const std::string bits = BitTextOf(result.Value, width);
   std::string text = GroupedBinary(bits) + "\n";
   text += "0x" + DigitTextOf(result.Value, width, 4) + "\n";

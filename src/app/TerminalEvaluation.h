@@ -15,6 +15,8 @@ struct TTerminalEvaluation {
   char ExplainBase = 0;
   // The layout whose fields are printed after the value; none when it names none.
   TLayoutSource Fields;
+  // With a device's register: print the register as JSON at the result instead.
+  bool Json = false;
 };
 
 // Prints the result on standard output in binary (grouped by 4), hexadecimal, octal, unsigned

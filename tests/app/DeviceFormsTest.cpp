@@ -165,6 +165,19 @@ TEST(DeviceFormJson, HoldsTheKeysScriptsRead) {
   EXPECT_TRUE(absent[QStringLiteral("value")].isNull());
 }
 
+TEST(DeviceFormJson, GivesEvalsResultAsTheRegistersValue) {
+  const TRun run = RunProgram({"--eval", "x | 1 << 31", "--value", "0x39", "--width", "32", "--svd",
+                               Channels, "--register", "PWM0.CTRL", "--format", "json"});
+  EXPECT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+  const QJsonObject ctrl = QJsonDocument::fromJson(run.Output.toUtf8()).object();
+  EXPECT_EQ(ctrl[QStringLiteral("value")].toString(), QStringLiteral("0x80000039"));
+  const QJsonArray fields = ctrl[QStringLiteral("fields")].toArray();
+  ASSERT_EQ(fields.size(), 4) << run.Output.toStdString();
+  EXPECT_EQ(fields[2].toObject()[QStringLiteral("msb")].toInt(), 31);
+  EXPECT_EQ(fields[2].toObject()[QStringLiteral("lsb")].toInt(), 6);
+  EXPECT_TRUE(fields[3].toObject()[QStringLiteral("reserved")].toBool());
+}
+
 struct TRefusalCase {
   const char* Name;
   QStringList Arguments;

@@ -233,7 +233,14 @@ int AnswerDeviceQuery(const TDeviceQuery& query) {
   else
     text = query.Json ? answer.PeripheralJson(*peripherals.front())
                       : answer.PeripheralText(*peripherals.front());
-  // A dump's unreadable lines are told, but do not stop the answer.
+  // What the description's reader left out or mended, and a dump's unreadable lines, are
+  // told, but do not stop the answer.
+  constexpr std::size_t MostTold = 20;
+  for (std::size_t p = 0; p < device.Problems.size() && p < MostTold; ++p)
+    std::fprintf(stderr, "quorvel: --svd: line %d: %s\n", device.Problems[p].Line,
+                 TerminalText(device.Problems[p].Reason).c_str());
+  if (device.Problems.size() > MostTold)
+    std::fprintf(stderr, "quorvel: --svd: and %zu more\n", device.Problems.size() - MostTold);
   if (dump)
     for (const TDumpProblem& problem : dump->Problems)
       std::fprintf(stderr, "quorvel: --dump: line %d: %s\n", problem.Line,

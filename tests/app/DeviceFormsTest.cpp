@@ -178,6 +178,17 @@ TEST(DeviceFormJson, GivesEvalsResultAsTheRegistersValue) {
   EXPECT_TRUE(fields[3].toObject()[QStringLiteral("reserved")].toBool());
 }
 
+TEST(DeviceFormReasons, WhatTheReaderLeftOutIsToldOnStandardError) {
+  const TRun run = RunProgram(
+      {"--svd", QStringLiteral(QUORVEL_TEST_DATA "/svd/timers.svd"), "--register", "GPIO[0].ODR"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Output.startsWith(QStringLiteral("GPIO[0].ODR  0x48000014  32 bits")))
+      << run.Output.toStdString();
+  EXPECT_TRUE(run.Error.contains(QStringLiteral(
+      "quorvel: --svd: line 123: The field WIDE reaches bit 67, past the register's 32 bits")))
+      << run.Error.toStdString();
+}
+
 struct TRefusalCase {
   const char* Name;
   QStringList Arguments;

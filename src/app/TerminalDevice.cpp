@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/JsonText.h"
-#include "app/TerminalText.h"
+#include "app/ShownText.h"
 #include "device/DeviceReader.h"
 #include "device/DumpDecoding.h"
 #include "device/PeripheralHeader.h"
@@ -17,7 +17,7 @@
 namespace {
 
 int Refuse(const std::string& reason) {
-  std::fprintf(stderr, "quorvel: %s\n", TerminalText(reason).c_str());
+  std::fprintf(stderr, "quorvel: %s\n", ShownText(reason).c_str());
   return 1;
 }
 
@@ -104,9 +104,9 @@ struct TAnswer {
   std::string PeripheralsText() const {
     std::vector<std::vector<std::string>> rows{{"NAME", "BASE", "REGISTERS", "DESCRIPTION"}};
     for (const TDevicePeripheral& peripheral : Device.Peripherals)
-      rows.push_back({TerminalText(peripheral.Name), AddressText(peripheral.BaseAddress),
+      rows.push_back({ShownText(peripheral.Name), AddressText(peripheral.BaseAddress),
                       std::to_string(peripheral.Registers.size()),
-                      TerminalText(peripheral.Description)});
+                      ShownText(peripheral.Description)});
     return Columns(rows, {false, false, true, false});
   }
 
@@ -127,18 +127,18 @@ struct TAnswer {
     std::string text;
     for (const std::string& line :
          TFieldLines::Of(TDeviceLayout::Of(reg), BitTextOf(value, reg.Size)))
-      text += "    " + TerminalText(line) + "\n";
+      text += "    " + ShownText(line) + "\n";
     return text;
   }
 
   std::string PeripheralText(const TDevicePeripheral& peripheral) const {
     std::string text =
-        TerminalText(peripheral.Name) + " at " + AddressText(peripheral.BaseAddress) +
-        (peripheral.Description.empty() ? "" : ": " + TerminalText(peripheral.Description)) + "\n";
+        ShownText(peripheral.Name) + " at " + AddressText(peripheral.BaseAddress) +
+        (peripheral.Description.empty() ? "" : ": " + ShownText(peripheral.Description)) + "\n";
     std::vector<std::vector<std::string>> rows{{"NAME", "ADDRESS", "SIZE", "ACCESS", "RESET"}};
     if (Dump != nullptr) rows[0].push_back("VALUE");
     for (const TDeviceRegister& reg : peripheral.Registers) {
-      rows.push_back({TerminalText(reg.Path), AddressText(reg.Address), std::to_string(reg.Size),
+      rows.push_back({ShownText(reg.Path), AddressText(reg.Address), std::to_string(reg.Size),
                       reg.Access.empty() ? "-" : reg.Access, ValueText(reg.ResetValue, reg.Size)});
       if (Dump == nullptr) continue;
       const TRegisterReading reading = TDumpDecoding::Of(reg, *Dump, Order);
@@ -151,18 +151,18 @@ struct TAnswer {
     for (const TDeviceRegister& reg : peripheral.Registers) {
       const std::optional<std::uint64_t> value = ValueOf(reg);
       if (!value || reg.Fields.empty()) continue;
-      text += "\n" + TerminalText(reg.Path) + " = " + ValueText(*value, reg.Size) + "\n" +
+      text += "\n" + ShownText(reg.Path) + " = " + ValueText(*value, reg.Size) + "\n" +
               FieldsText(reg, *value);
     }
     return text;
   }
 
   std::string RegisterText(const TDevicePeripheral& peripheral, const TDeviceRegister& reg) const {
-    std::string text = TerminalText(peripheral.Name + "." + reg.Path) + "  " +
+    std::string text = ShownText(peripheral.Name + "." + reg.Path) + "  " +
                        AddressText(reg.Address) + "  " + std::to_string(reg.Size) + " bits  " +
                        (reg.Access.empty() ? "" : reg.Access + "  ") + "reset " +
                        ValueText(reg.ResetValue, reg.Size) + "\n";
-    if (!reg.Description.empty()) text += TerminalText(reg.Description) + "\n";
+    if (!reg.Description.empty()) text += ShownText(reg.Description) + "\n";
     std::uint64_t shown = reg.ResetValue;
     if (Dump != nullptr) {
       const std::optional<std::uint64_t> value = ValueOf(reg);
@@ -238,13 +238,13 @@ int AnswerDeviceQuery(const TDeviceQuery& query) {
   constexpr std::size_t MostTold = 20;
   for (std::size_t p = 0; p < device.Problems.size() && p < MostTold; ++p)
     std::fprintf(stderr, "quorvel: --svd: line %d: %s\n", device.Problems[p].Line,
-                 TerminalText(device.Problems[p].Reason).c_str());
+                 ShownText(device.Problems[p].Reason).c_str());
   if (device.Problems.size() > MostTold)
     std::fprintf(stderr, "quorvel: --svd: and %zu more\n", device.Problems.size() - MostTold);
   if (dump)
     for (const TDumpProblem& problem : dump->Problems)
       std::fprintf(stderr, "quorvel: --dump: line %d: %s\n", problem.Line,
-                   TerminalText(problem.Reason).c_str());
+                   ShownText(problem.Reason).c_str());
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -189,6 +189,26 @@ TEST(DeviceFormReasons, WhatTheReaderLeftOutIsToldOnStandardError) {
       << run.Error.toStdString();
 }
 
+// XML allows DEL and the C1 controls, which a terminal would obey: they are shown as escapes,
+// in text as in JSON.
+TEST(DeviceFormText, ShowsTheControlsAFileMayHoldAsEscapes) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("controls.svd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<device><name>D</name><peripherals><peripheral><name>P</name>"
+      "<description>red \xC2\x9B"
+      "31m and \x7F</description><baseAddress>0"
+      "</baseAddress></peripheral></peripherals></device>");
+  file.close();
+  const TRun text = RunProgram({"--svd", file.fileName(), "--peripherals"});
+  EXPECT_TRUE(text.Output.contains(QStringLiteral("red \\x9B31m and \\x7F")))
+      << text.Output.toStdString();
+  const TRun json = RunProgram({"--svd", file.fileName(), "--peripherals", "--format", "json"});
+  EXPECT_TRUE(json.Output.contains(QStringLiteral("red \\u009b31m and \\u007f")))
+      << json.Output.toStdString();
+}
+
 struct TRefusalCase {
   const char* Name;
   QStringList Arguments;

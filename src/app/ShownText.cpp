@@ -1,4 +1,4 @@
-#include "app/TerminalText.h"
+#include "app/ShownText.h"
 
 #include <cstdio>
 
@@ -10,7 +10,7 @@ std::string Escaped(unsigned value) {
 }
 }  // namespace
 
-std::string TerminalText(const std::string& fromFile) {
+std::string ShownText(const std::string& fromFile) {
   std::string shown;
   shown.reserve(fromFile.size());
   for (std::size_t at = 0; at < fromFile.size(); ++at) {

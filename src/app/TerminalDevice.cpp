@@ -189,6 +189,18 @@ struct TAnswer {
   }
 };
 
+// Lines that carry texts from the file (the header's comments), each shown safe.
+std::string ShownLines(const std::string& text) {
+  std::string shown;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    shown += ShownText(text.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return shown;
+}
+
 TByteOrder OrderOf(const TDevice& device, const TDeviceQuery& query) {
   return query.Endian ? *query.Endian : device.Endian;
 }
@@ -225,7 +237,7 @@ int AnswerDeviceQuery(const TDeviceQuery& query) {
   const TAnswer answer{device, query, dump ? &*dump : nullptr, order};
   std::string text;
   if (query.Header)
-    text = TPeripheralHeader::Of(device, peripherals);
+    text = ShownLines(TPeripheralHeader::Of(device, peripherals));
   else if (query.ListPeripherals)
     text = query.Json ? answer.PeripheralsJson() : answer.PeripheralsText();
   else if (reg != nullptr)

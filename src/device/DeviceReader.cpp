@@ -28,8 +28,11 @@ std::set<std::string> DerivationNames(const char* data, std::size_t size) {
     if (quote == std::string_view::npos) break;
     const std::size_t end = text.find(text[quote], quote + 1);
     if (end == std::string_view::npos) break;
-    std::string value(text.substr(quote + 1, std::min<std::size_t>(end - quote - 1, 4096)));
-    for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // As the reader takes the attribute: white space dropped, in upper case.
+    std::string value;
+    for (const char c : text.substr(quote + 1, std::min<std::size_t>(end - quote - 1, 4096)))
+      if (!std::isspace(static_cast<unsigned char>(c)))
+        value += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     std::size_t start = 0;
     for (std::size_t dot = value.find('.'); dot != std::string::npos;
          dot = value.find('.', start)) {
@@ -42,9 +45,13 @@ std::set<std::string> DerivationNames(const char* data, std::size_t size) {
   return names;
 }
 
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
+// A name as DerivationNames keeps it: without white space, in upper case.
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (const char c : name)
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
 }
 
 // What the device gives its peripherals to inherit, as written.
@@ -81,7 +88,7 @@ TDevice Read(const char* data, std::size_t size, const TDeviceReader::TProgress&
         streaming &&
         std::none_of(nodes.begin() + peripheral, nodes.end(),
                      [](const TNode& node) { return !node.DerivedFrom.empty(); }) &&
-        bases.count(Upper(nodes[static_cast<std::size_t>(peripheral)].TextOr(TTag::Name))) == 0;
+        bases.count(NameKey(nodes[static_cast<std::size_t>(peripheral)].TextOr(TTag::Name))) == 0;
     if (!standalone) {
       keptPlaces.push_back(mine);
       return false;

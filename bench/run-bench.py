@@ -169,9 +169,9 @@ def benchmarks():
     print(f"Device description import ({file_mb:.1f} MB generated file, "
           f"{import_counters['registers']:.0f} registers):")
     verdict("import of the generated file", ms, 500.0, f"{ms:.0f} ms")
-    verdict("peak memory above the start, ratio to the file", 
-            import_counters["peak_MB_above_start"] / file_mb, 2.0,
-            f"{import_counters['peak_MB_above_start']:.0f} MB")
+    peak_mb = import_counters["peak_MB_above_start"]
+    verdict("peak memory above the start, ratio to the file", peak_mb / file_mb, 2.0,
+            f"{peak_mb / file_mb:.2f} ({peak_mb:.0f} MB)")
     print(f"  {'import of nrf52840.svd, in process':<44} "
           f"{results['ImportVendorDescription']:.1f} ms")
     us = results["DecodeDump"] * 1000
@@ -231,7 +231,8 @@ def beside_xmllint():
         subprocess.run([load, "--generate", generated, "50"], check=True)
         print(f"Device reader beside xmllint --noout, whole processes, {rounds} interleaved "
               "rounds (medians):")
-        for name, path, target in (("nrf52840.svd", vendor, 1.5), ("generated 50 MB", generated, None)):
+        for name, path, target in (("nrf52840.svd", vendor, 1.5),
+                                   ("generated 50 MB", generated, None)):
             ours, theirs = [], []
             for _ in range(rounds):
                 ours.append(run_measured([load, path]))
@@ -244,7 +245,8 @@ def beside_xmllint():
             print(f"  {name} ({size_mb:.1f} MB): quorvel {ms:.0f} ms {mb:.0f} MB peak; "
                   f"xmllint {lint_ms:.0f} ms {lint_mb:.0f} MB peak")
             if target is not None:
-                verdict(f"{name}, time ratio to xmllint", ms / lint_ms, target, f"{ms / lint_ms:.2f}")
+                verdict(f"{name}, time ratio to xmllint", ms / lint_ms, target,
+                        f"{ms / lint_ms:.2f}")
             else:
                 verdict(f"{name}, time", ms, 500.0, f"{ms:.0f} ms")
                 verdict(f"{name}, peak memory ratio to the file", mb / size_mb, 2.0,

@@ -51,6 +51,7 @@ void TDeviceOptions::AddTo(QCommandLineParser& parser) const {
 
 bool TDeviceOptions::Asked(const QCommandLineParser& parser, const QCommandLineOption& reg,
                            bool evaluating) const {
+  // --eval's register, as text or JSON, is --eval's own answer.
   for (const QCommandLineOption* option :
        {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Header_})
     if (parser.isSet(*option)) return true;
@@ -67,7 +68,7 @@ int TDeviceOptions::Answer(const QCommandLineParser& parser, const QCommandLineO
          {&Peripherals_, &Peripheral_, &Dump_, &Base_, &Endian_, &Header_})
       if (parser.isSet(*option))
         return Refuse(QStringLiteral("--%1 is only read with --svd and one of --peripherals, "
-                                     "--peripheral and --register, without --eval")
+                                     "--peripheral and --register")
                           .arg(option->names().first()));
   if (!parser.isSet(svd))
     return Refuse(QStringLiteral("--svd FILE names the device description to read"));

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/JsonText.h"
-#include "app/TerminalText.h"
 #include "device/DeviceReader.h"
 #include "device/DumpDecoding.h"
 #include "device/PeripheralHeader.h"
@@ -13,11 +12,12 @@
 #include "fields/DeviceLayout.h"
 #include "fields/FieldLines.h"
 #include "number/MachineBits.h"
+#include "text/TerminalText.h"
 
 namespace {
 
 int Refuse(const std::string& reason) {
-  std::fprintf(stderr, "quorvel: %s\n", TerminalText(reason).c_str());
+  std::fprintf(stderr, "quorvel: %s\n", TTerminalText::Escaped(reason).c_str());
   return 1;
 }
 
@@ -54,6 +54,42 @@ std::string Columns(const std::vector<std::vector<std::string>>& rows,
   return text;
 }
 
+std::string RegisterJsonAt(const TDeviceRegister& reg, const std::optional<std::uint64_t>& value,
+                           const std::string& indent) {
+  std::string json = "{\"name\": " + JsonText(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
+                     ", \"size\": " + std::to_string(reg.Size) +
+                     ", \"access\": " + (reg.Access.empty() ? "null" : JsonText(reg.Access)) +
+                     ", \"resetValue\": " + JsonHex(reg.ResetValue) +
+                     ", \"value\": " + JsonHex(value) +
+                     ", \"description\": " + JsonText(reg.Description) + ", \"fields\": [";
+  std::vector<std::string> fields;
+  for (const TDeviceField& field : reg.Fields) {
+    std::optional<std::uint64_t> fieldValue;
+    std::string named = "null";
+    if (value) {
+      fieldValue = field.ValueIn(*value);
+      if (const TEnumeratedValue* reading = field.Reading(*fieldValue))
+        named = JsonText(reading->Name);
+    }
+    fields.push_back("{\"name\": " + JsonText(field.Name) + ", \"msb\": " +
+                     std::to_string(field.Msb) + ", \"lsb\": " + std::to_string(field.Lsb) +
+                     ", \"access\": " + (field.Access.empty() ? "null" : JsonText(field.Access)) +
+                     ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
+                     ", \"description\": " + JsonText(field.Description) + "}");
+  }
+  if (value && !reg.Fields.empty()) {
+    std::uint64_t covered = 0;
+    for (const TDeviceField& field : reg.Fields) covered |= field.Mask();
+    for (const TReservedGap& gap : TReservedBits::SetIn(*value, covered, reg.Size))
+      fields.push_back("{\"name\": null, \"msb\": " + std::to_string(gap.Msb) +
+                       ", \"lsb\": " + std::to_string(gap.Lsb) + ", \"access\": null, \"value\": " +
+                       JsonHex(gap.Value) + ", \"enumeratedValue\": null, \"reserved\": true}");
+  }
+  for (std::size_t f = 0; f < fields.size(); ++f)
+    json += std::string(f == 0 ? "" : ",") + "\n" + indent + "  " + fields[f];
+  return json + (fields.empty() ? "" : "\n" + indent) + "]}";
+}
+
 struct TAnswer {
   const TDevice& Device;
   const TDeviceQuery& Query;
@@ -68,9 +104,9 @@ struct TAnswer {
   std::string PeripheralsText() const {
     std::vector<std::vector<std::string>> rows{{"NAME", "BASE", "REGISTERS", "DESCRIPTION"}};
     for (const TDevicePeripheral& peripheral : Device.Peripherals)
-      rows.push_back({TerminalText(peripheral.Name), AddressText(peripheral.BaseAddress),
+      rows.push_back({TTerminalText::Escaped(peripheral.Name), AddressText(peripheral.BaseAddress),
                       std::to_string(peripheral.Registers.size()),
-                      TerminalText(peripheral.Description)});
+                      TTerminalText::Escaped(peripheral.Description)});
     return Columns(rows, {false, false, true, false});
   }
 
@@ -91,19 +127,22 @@ struct TAnswer {
     std::string text;
     for (const std::string& line :
          TFieldLines::Of(TDeviceLayout::Of(reg), BitTextOf(value, reg.Size)))
-      text += "    " + TerminalText(line) + "\n";
+      text += "    " + TTerminalText::Escaped(line) + "\n";
     return text;
   }
 
   std::string PeripheralText(const TDevicePeripheral& peripheral) const {
     std::string text =
-        TerminalText(peripheral.Name) + " at " + AddressText(peripheral.BaseAddress) +
-        (peripheral.Description.empty() ? "" : ": " + TerminalText(peripheral.Description)) + "\n";
+        TTerminalText::Escaped(peripheral.Name) + " at " + AddressText(peripheral.BaseAddress) +
+        (peripheral.Description.empty() ? ""
+                                        : ": " + TTerminalText::Escaped(peripheral.Description)) +
+        "\n";
     std::vector<std::vector<std::string>> rows{{"NAME", "ADDRESS", "SIZE", "ACCESS", "RESET"}};
     if (Dump != nullptr) rows[0].push_back("VALUE");
     for (const TDeviceRegister& reg : peripheral.Registers) {
-      rows.push_back({TerminalText(reg.Path), AddressText(reg.Address), std::to_string(reg.Size),
-                      reg.Access.empty() ? "-" : reg.Access, ValueText(reg.ResetValue, reg.Size)});
+      rows.push_back({TTerminalText::Escaped(reg.Path), AddressText(reg.Address),
+                      std::to_string(reg.Size), reg.Access.empty() ? "-" : reg.Access,
+                      ValueText(reg.ResetValue, reg.Size)});
       if (Dump == nullptr) continue;
       const TRegisterReading reading = TDumpDecoding::Of(reg, *Dump, Order);
       rows.back().push_back(reading.Value ? ValueText(*reading.Value, reg.Size)
@@ -115,18 +154,18 @@ struct TAnswer {
     for (const TDeviceRegister& reg : peripheral.Registers) {
       const std::optional<std::uint64_t> value = ValueOf(reg);
       if (!value || reg.Fields.empty()) continue;
-      text += "\n" + TerminalText(reg.Path) + " = " + ValueText(*value, reg.Size) + "\n" +
+      text += "\n" + TTerminalText::Escaped(reg.Path) + " = " + ValueText(*value, reg.Size) + "\n" +
               FieldsText(reg, *value);
     }
     return text;
   }
 
   std::string RegisterText(const TDevicePeripheral& peripheral, const TDeviceRegister& reg) const {
-    std::string text = TerminalText(peripheral.Name + "." + reg.Path) + "  " +
+    std::string text = TTerminalText::Escaped(peripheral.Name + "." + reg.Path) + "  " +
                        AddressText(reg.Address) + "  " + std::to_string(reg.Size) + " bits  " +
                        (reg.Access.empty() ? "" : reg.Access + "  ") + "reset " +
                        ValueText(reg.ResetValue, reg.Size) + "\n";
-    if (!reg.Description.empty()) text += TerminalText(reg.Description) + "\n";
+    if (!reg.Description.empty()) text += TTerminalText::Escaped(reg.Description) + "\n";
     std::uint64_t shown = reg.ResetValue;
     if (Dump != nullptr) {
       const std::optional<std::uint64_t> value = ValueOf(reg);
@@ -139,40 +178,7 @@ struct TAnswer {
   }
 
   std::string RegisterJson(const TDeviceRegister& reg, const std::string& indent) const {
-    const std::optional<std::uint64_t> value = ValueOf(reg);
-    std::string json =
-        "{\"name\": " + JsonText(reg.Path) + ", \"address\": " + JsonHex(reg.Address) +
-        ", \"size\": " + std::to_string(reg.Size) +
-        ", \"access\": " + (reg.Access.empty() ? "null" : JsonText(reg.Access)) +
-        ", \"resetValue\": " + JsonHex(reg.ResetValue) + ", \"value\": " + JsonHex(value) +
-        ", \"description\": " + JsonText(reg.Description) + ", \"fields\": [";
-    std::vector<std::string> fields;
-    for (const TDeviceField& field : reg.Fields) {
-      std::optional<std::uint64_t> fieldValue;
-      std::string named = "null";
-      if (value) {
-        fieldValue = field.ValueIn(*value);
-        if (const TEnumeratedValue* reading = field.Reading(*fieldValue))
-          named = JsonText(reading->Name);
-      }
-      fields.push_back("{\"name\": " + JsonText(field.Name) + ", \"msb\": " +
-                       std::to_string(field.Msb) + ", \"lsb\": " + std::to_string(field.Lsb) +
-                       ", \"access\": " + (field.Access.empty() ? "null" : JsonText(field.Access)) +
-                       ", \"value\": " + JsonHex(fieldValue) + ", \"enumeratedValue\": " + named +
-                       ", \"description\": " + JsonText(field.Description) + "}");
-    }
-    if (value && !reg.Fields.empty()) {
-      std::uint64_t covered = 0;
-      for (const TDeviceField& field : reg.Fields) covered |= field.Mask();
-      for (const TReservedGap& gap : TReservedBits::SetIn(*value, covered, reg.Size))
-        fields.push_back("{\"name\": null, \"msb\": " + std::to_string(gap.Msb) +
-                         ", \"lsb\": " + std::to_string(gap.Lsb) +
-                         ", \"access\": null, \"value\": " + JsonHex(gap.Value) +
-                         ", \"enumeratedValue\": null, \"reserved\": true}");
-    }
-    for (std::size_t f = 0; f < fields.size(); ++f)
-      json += std::string(f == 0 ? "" : ",") + "\n" + indent + "  " + fields[f];
-    return json + (fields.empty() ? "" : "\n" + indent) + "]}";
+    return RegisterJsonAt(reg, ValueOf(reg), indent);
   }
 
   std::string PeripheralJson(const TDevicePeripheral& peripheral) const {
@@ -186,10 +192,26 @@ struct TAnswer {
   }
 };
 
+// Lines that carry texts from the file (the header's comments), each shown safe.
+std::string ShownLines(const std::string& text) {
+  std::string shown;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    shown += TTerminalText::Escaped(text.substr(start, end - start)) + "\n";
+    start = end + 1;
+  }
+  return shown;
+}
+
 TByteOrder OrderOf(const TDevice& device, const TDeviceQuery& query) {
   return query.Endian ? *query.Endian : device.Endian;
 }
 }  // namespace
+
+std::string RegisterJsonText(const TDeviceRegister& reg, std::optional<std::uint64_t> value) {
+  return RegisterJsonAt(reg, value, "") + "\n";
+}
 
 int AnswerDeviceQuery(const TDeviceQuery& query) {
   const TDevice device = TDeviceReader::ReadFile(QString::fromLocal8Bit(query.DeviceFile.c_str()));
@@ -218,7 +240,7 @@ int AnswerDeviceQuery(const TDeviceQuery& query) {
   const TAnswer answer{device, query, dump ? &*dump : nullptr, order};
   std::string text;
   if (query.Header)
-    text = TPeripheralHeader::Of(device, peripherals);
+    text = ShownLines(TPeripheralHeader::Of(device, peripherals));
   else if (query.ListPeripherals)
     text = query.Json ? answer.PeripheralsJson() : answer.PeripheralsText();
   else if (reg != nullptr)
@@ -226,11 +248,18 @@ int AnswerDeviceQuery(const TDeviceQuery& query) {
   else
     text = query.Json ? answer.PeripheralJson(*peripherals.front())
                       : answer.PeripheralText(*peripherals.front());
-  // A dump's unreadable lines are told, but do not stop the answer.
+  // What the description's reader left out or mended, and a dump's unreadable lines, are
+  // told, but do not stop the answer.
+  constexpr std::size_t MostTold = 20;
+  for (std::size_t p = 0; p < device.Problems.size() && p < MostTold; ++p)
+    std::fprintf(stderr, "quorvel: --svd: line %d: %s\n", device.Problems[p].Line,
+                 TTerminalText::Escaped(device.Problems[p].Reason).c_str());
+  if (device.Problems.size() > MostTold)
+    std::fprintf(stderr, "quorvel: --svd: and %zu more\n", device.Problems.size() - MostTold);
   if (dump)
     for (const TDumpProblem& problem : dump->Problems)
       std::fprintf(stderr, "quorvel: --dump: line %d: %s\n", problem.Line,
-                   TerminalText(problem.Reason).c_str());
+                   TTerminalText::Escaped(problem.Reason).c_str());
   std::fputs(text.c_str(), stdout);
   return 0;
 }

@@ -29,3 +29,6 @@ struct TDeviceQuery {
 // cannot be read or names no such peripheral or register, prints "quorvel: " and the reason
 // on standard error, nothing on standard output, and returns 1.
 int AnswerDeviceQuery(const TDeviceQuery& query);
+
+// The register as the JSON object the forms print, at the value; none prints null.
+std::string RegisterJsonText(const TDeviceRegister& reg, std::optional<std::uint64_t> value);

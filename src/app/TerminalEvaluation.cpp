@@ -1,8 +1,11 @@
 #include "app/TerminalEvaluation.h"
 
+#include <QString>
 #include <array>
 
 #include "app/JsonText.h"
+#include "app/TerminalDevice.h"
+#include "device/DeviceReader.h"
 #include "fields/FieldLines.h"
 #include "number/Expression.h"
 #include "number/FixedWidth.h"
@@ -48,6 +51,15 @@ TTerminalCalculator::TTerminalCalculator(const TTerminalEvaluation& evaluation)
               std::to_string(Float_->Width()) + " or more";
   else if (!Layout_.Ok)
     Reason_ = Layout_.Reason;
+  if (Reason_.empty() && evaluation.Style == TTerminalStyle::Json &&
+      !evaluation.Fields.DeviceFile.empty()) {
+    Device_ = std::make_unique<TDevice>(
+        TDeviceReader::ReadFile(QString::fromLocal8Bit(evaluation.Fields.DeviceFile.c_str())));
+    Register_ = Device_->Find(evaluation.Fields.Register);
+    if (Register_ == nullptr)
+      Reason_ = "--register: " + evaluation.Fields.DeviceFile + " has no register " +
+                evaluation.Fields.Register;
+  }
   const TPastedValue start =
       TPastedValueReader::Read(evaluation.Value, evaluation.Width, evaluation.IsSigned);
   if (start.Fits) X_ = ValueOfBitText(start.Bits);
@@ -81,6 +93,10 @@ bool TTerminalCalculator::Answer(std::string_view expression, std::string& outpu
   std::vector<std::string> floatExplained;
   if (e.ExplainBase != 0 && Float_ != nullptr)
     floatExplained = TFloatExplanation::FieldLines(*Float_, result.Value);
+  if (json && Register_ != nullptr) {
+    output += RegisterJsonText(*Register_, result.Value & Register_->SizeMask());
+    return true;
+  }
   if (json) {
     output += "{\"expression\":" + JsonText(expression);
     for (std::size_t index = 0; index < texts.size(); ++index)

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/TerminalLayout.h"
+#include "device/Device.h"
 #include "number/FloatFormat.h"
 
 // How the answers are written: the plain lines that scripts read, the same lines labelled and
@@ -47,6 +49,9 @@ class TTerminalCalculator {
  private:
   const TTerminalEvaluation& Evaluation_;
   TTerminalLayout Layout_;
+  // In JSON, a device's register is the answer, its value the result's.
+  std::unique_ptr<TDevice> Device_;
+  const TDeviceRegister* Register_ = nullptr;
   const TFloatFormat* Float_;
   std::string Reason_;
   std::uint64_t X_ = 0;

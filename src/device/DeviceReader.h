@@ -13,10 +13,13 @@
 // dimIncrement and dimIndex) are resolved as it is read.
 //
 // A hostile file gets a clear error or a reason, with bounded memory and time: a document type
-// declaration (and so any entity) is refused, as are the control characters that XML forbids;
-// elements nest at most MaximumDepth deep; a file larger than LargestFile is not read; a text
-// is kept to its first LongestText characters; an array of more than LargestArray elements is
-// refused with a reason, and a device expands to at most MostRegisters registers.
+// declaration (and so any entity) is refused, as are the control characters that XML forbids
+// and bytes that are not UTF-8; elements nest at most MaximumDepth deep; a file larger than
+// LargestFile is not read; a text is kept to its first LongestText bytes; an array of more
+// than LargestArray elements is refused with a reason, and a device expands to at most
+// MostRegisters registers. A file is read mapped into memory, and a peripheral that derives
+// nothing, and that nothing derives from, is expanded as soon as it is read, so that memory
+// holds little more than the device itself.
 class TDeviceReader {
  public:
   TDeviceReader() = delete;

@@ -98,10 +98,13 @@ class TTextDump {
       return;
     }
     if (line.size() > 4096) return Problem(number, "the line is too long to be a dump line");
-    const std::size_t colon = line.find(':');
     const std::size_t space = line.find_first_of(" \t");
-    if (colon != std::string::npos &&
-        (space == std::string::npos || colon < space || line.compare(space, 2, " <") == 0))
+    // A label's symbol may hold colons of its own ("<ns::f()+4>"): the address ends at the
+    // colon after the label.
+    const bool labelled = space != std::string::npos && line.compare(space, 2, " <") == 0;
+    const std::size_t labelEnd = labelled ? line.find(">:", space) : std::string::npos;
+    const std::size_t colon = labelEnd != std::string::npos ? labelEnd + 1 : line.find(':');
+    if (colon != std::string::npos && (space == std::string::npos || colon < space || labelled))
       ColonLine(line, colon, number);
     else
       HexdumpLine(line, number);

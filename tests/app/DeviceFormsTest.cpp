@@ -165,6 +165,50 @@ TEST(DeviceFormJson, HoldsTheKeysScriptsRead) {
   EXPECT_TRUE(absent[QStringLiteral("value")].isNull());
 }
 
+TEST(DeviceFormJson, GivesEvalsResultAsTheRegistersValue) {
+  const TRun run = RunProgram({"--eval", "x | 1 << 31", "--value", "0x39", "--width", "32", "--svd",
+                               Channels, "--register", "PWM0.CTRL", "--format", "json"});
+  EXPECT_EQ(run.ExitCode, 0) << run.Error.toStdString();
+  const QJsonObject ctrl = QJsonDocument::fromJson(run.Output.toUtf8()).object();
+  EXPECT_EQ(ctrl[QStringLiteral("value")].toString(), QStringLiteral("0x80000039"));
+  const QJsonArray fields = ctrl[QStringLiteral("fields")].toArray();
+  ASSERT_EQ(fields.size(), 4) << run.Output.toStdString();
+  EXPECT_EQ(fields[2].toObject()[QStringLiteral("msb")].toInt(), 31);
+  EXPECT_EQ(fields[2].toObject()[QStringLiteral("lsb")].toInt(), 6);
+  EXPECT_TRUE(fields[3].toObject()[QStringLiteral("reserved")].toBool());
+}
+
+TEST(DeviceFormReasons, WhatTheReaderLeftOutIsToldOnStandardError) {
+  const TRun run = RunProgram(
+      {"--svd", QStringLiteral(QUORVEL_TEST_DATA "/svd/timers.svd"), "--register", "GPIO[0].ODR"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Output.startsWith(QStringLiteral("GPIO[0].ODR  0x48000014  32 bits")))
+      << run.Output.toStdString();
+  EXPECT_TRUE(run.Error.contains(QStringLiteral(
+      "quorvel: --svd: line 123: The field WIDE reaches bit 67, past the register's 32 bits")))
+      << run.Error.toStdString();
+}
+
+// XML allows DEL and the C1 controls, which a terminal would obey: they are shown as escapes,
+// in text as in JSON.
+TEST(DeviceFormText, ShowsTheControlsAFileMayHoldAsEscapes) {
+  QTemporaryDir folder;
+  QFile file(folder.filePath(QStringLiteral("controls.svd")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(
+      "<device><name>D</name><peripherals><peripheral><name>P</name>"
+      "<description>red \xC2\x9B"
+      "31m and \x7F</description><baseAddress>0"
+      "</baseAddress></peripheral></peripherals></device>");
+  file.close();
+  const TRun text = RunProgram({"--svd", file.fileName(), "--peripherals"});
+  EXPECT_TRUE(text.Output.contains(QStringLiteral("red \\u009b31m and \\x7f")))
+      << text.Output.toStdString();
+  const TRun json = RunProgram({"--svd", file.fileName(), "--peripherals", "--format", "json"});
+  EXPECT_TRUE(json.Output.contains(QStringLiteral("red \\u009b31m and \\u007f")))
+      << json.Output.toStdString();
+}
+
 struct TRefusalCase {
   const char* Name;
   QStringList Arguments;

@@ -20,8 +20,8 @@ packages=(
   dpkg-dev file
   # `make bench` times the device reader beside xmllint --noout; the header test compiles C.
   libxml2-utils
-  # The layer check of the includes and its test.
-  python3
+  # The layer check of the includes and its test; the format check of the sources.
+  python3 clang-format
   # The session-bus interface: a private bus per test run (dbus-run-session), dbus-send.
   dbus-daemon dbus-bin
   # The debuggers' extensions are tested in the real debuggers on a program built by gcc.

@@ -67,7 +67,7 @@ void SetChangedLine(TMemo& memo, int index, std::string_view text, std::string& 
 
 // What every bit line of one write of the decimal log shares.
 struct TDecimalLog {
-  bool Wide;      // above 8 bits, one-digit bit numbers are padded to line up
+  bool Wide;  // above 8 bits, one-digit bit numbers are padded to line up
   bool Signed;
   bool Negative;  // signed, and the sign bit is set
 };
@@ -207,8 +207,7 @@ void TMemoOutput::WriteDecimal() {
   for (int n = 0; n < TFormMain::BitCount; ++n) {
     const TMaStaticText& cell = form.Bit(n);
     if (!cell.Enabled()) continue;
-    SetChangedLine(memo, bit + 1, DecimalBitLine(log, cell, bit, &cell == signCell).Text(),
-                   buffer);
+    SetChangedLine(memo, bit + 1, DecimalBitLine(log, cell, bit, &cell == signCell).Text(), buffer);
     ++bit;
   }
 

@@ -1,12 +1,12 @@
 #include "qt/StartUpFinish.h"
 
+#include <malloc.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-
-#include <malloc.h>
 
 #include "qt/ProgramIcon.h"
 

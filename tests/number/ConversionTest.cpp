@@ -5,8 +5,8 @@
 #include <string>
 
 #include "ScopedDefaultLocale.h"
-#include "number/Conversion.h"
 #include "TextCases.h"
+#include "number/Conversion.h"
 #include "number/UnitUtils.h"
 
 // The cases that random values of the standard widths never reach: empty texts, lengths that

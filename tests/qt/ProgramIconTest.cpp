@@ -43,10 +43,9 @@ TEST(ProgramIcon, LooksLikeTheInstalledIconAtEverySize) {
       for (int x = 0; x < size; ++x) {
         const QRgb a = drawn.pixel(x, y);
         const QRgb b = installed.pixel(x, y);
-        const int difference = std::max({std::abs(qRed(a) - qRed(b)),
-                                         std::abs(qGreen(a) - qGreen(b)),
-                                         std::abs(qBlue(a) - qBlue(b)),
-                                         std::abs(qAlpha(a) - qAlpha(b))});
+        const int difference =
+            std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                      std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
         if (difference > 96) ++farOff;
       }
     EXPECT_LE(farOff, size * size / 20) << size << " pixels: " << farOff << " far off";

@@ -12,6 +12,7 @@
 #include "number/FloatExplanation.h"
 #include "number/MachineBits.h"
 #include "number/PastedValue.h"
+#include "number/ValueLines.h"
 #include "output/LogText.h"
 #include "text/TerminalText.h"
 
@@ -24,15 +25,6 @@ constexpr std::size_t OutputChunk = 1 << 16;
 // A reason may quote the expression, an argument or a file.
 void Refuse(const std::string& reason) {
   std::fprintf(stderr, "quorvel: %s\n", TTerminalText::Escaped(reason).c_str());
-}
-
-std::string GroupedBinary(const std::string& bits) {
-  std::string text = "0b";
-  for (std::size_t index = 0; index < bits.size(); ++index) {
-    if (index > 0 && index % 4 == 0) text += ' ';
-    text += bits[index];
-  }
-  return text;
 }
 
 // Labels padded to one column, for the labelled style.
@@ -79,11 +71,9 @@ bool TTerminalCalculator::Answer(std::string_view expression, std::string& outpu
     return false;
   }
   const std::string bits = BitTextOf(result.Value, e.Width);
-  const std::array<std::string, 5> texts = {json ? "0b" + bits : GroupedBinary(bits),
-                                            "0x" + DigitTextOf(result.Value, e.Width, 4),
-                                            "0o" + DigitTextOf(result.Value, e.Width, 3),
-                                            TFixedWidth(e.Width, false).Decimal(result.Value),
-                                            TFixedWidth(e.Width, true).Decimal(result.Value)};
+  std::array<std::string, 5> texts = ValueTexts(result.Value, e.Width);
+  // A script reads the binary digits without the spaces that group them for a person.
+  if (json) texts[0] = "0b" + bits;
   std::vector<std::string> fields;
   if (Layout_.Layout) fields = TFieldLines::Of(*Layout_.Layout, bits);
   const std::string floatLine =

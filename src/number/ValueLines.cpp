@@ -14,11 +14,14 @@ std::string GroupedBinary(const std::string& bits) {
 }
 }  // namespace
 
+std::array<std::string, 5> ValueTexts(std::uint64_t value, int width) {
+  return {GroupedBinary(BitTextOf(value, width)), "0x" + DigitTextOf(value, width, 4),
+          "0o" + DigitTextOf(value, width, 3), TFixedWidth(width, false).Decimal(value),
+          TFixedWidth(width, true).Decimal(value)};
+}
+
 std::string ValueLines(std::uint64_t value, int width) {
-  std::string text = GroupedBinary(BitTextOf(value, width)) + "\n";
-  text += "0x" + DigitTextOf(value, width, 4) + "\n";
-  text += "0o" + DigitTextOf(value, width, 3) + "\n";
-  text += TFixedWidth(width, false).Decimal(value) + "\n";
-  text += TFixedWidth(width, true).Decimal(value) + "\n";
+  std::string text;
+  for (const std::string& line : ValueTexts(value, width)) text += line + "\n";
   return text;
 }

@@ -33,6 +33,23 @@ std::optional<int> WidthOf(const std::string& text) {
   return std::nullopt;
 }
 
+// The rest of the arguments, from index on: --width N and --signed only, in any order. False
+// for anything else, which the whole command line then reads.
+bool ReadWidthAndSign(int argc, char* argv[], int index, int& width, bool& isSigned) {
+  while (index < argc) {
+    if (std::string(argv[index]) == "--signed") {
+      isSigned = true;
+      ++index;
+      continue;
+    }
+    const std::optional<std::string> given = OptionValue("width", argc, argv, index);
+    const std::optional<int> read = given ? WidthOf(*given) : std::nullopt;
+    if (!read) return false;
+    width = *read;
+  }
+  return true;
+}
+
 // Only texts in which no locale's group separator or non-ASCII character can stand: the
 // readers answer for those without asking the locale or Unicode.
 bool ReadableWithoutLocale(const std::string& text) {
@@ -50,17 +67,7 @@ std::optional<int> EvaluateQuickly(int argc, char* argv[]) {
   if (!expression || *expression == "-" || !ReadableWithoutLocale(*expression)) return std::nullopt;
   int width = 64;
   bool isSigned = false;
-  while (index < argc) {
-    if (std::string(argv[index]) == "--signed") {
-      isSigned = true;
-      ++index;
-      continue;
-    }
-    const std::optional<std::string> given = OptionValue("width", argc, argv, index);
-    const std::optional<int> read = given ? WidthOf(*given) : std::nullopt;
-    if (!read) return std::nullopt;
-    width = *read;
-  }
+  if (!ReadWidthAndSign(argc, argv, index, width, isSigned)) return std::nullopt;
   const TExpressionResult result = TExpression::Evaluate(*expression, 0, width, isSigned);
   if (!result.Ok) return std::nullopt;
   std::string text = ValueLines(result.Value, width);
@@ -83,16 +90,6 @@ std::optional<int> AnswerQuickly(int argc, char* argv[]) {
   if (!text) return std::nullopt;
   int width = 0;
   bool isSigned = false;
-  while (index < argc) {
-    if (std::string(argv[index]) == "--signed") {
-      isSigned = true;
-      ++index;
-      continue;
-    }
-    const std::optional<std::string> given = OptionValue("width", argc, argv, index);
-    const std::optional<int> read = given ? WidthOf(*given) : std::nullopt;
-    if (!read) return std::nullopt;
-    width = *read;
-  }
+  if (!ReadWidthAndSign(argc, argv, index, width, isSigned)) return std::nullopt;
   return SendToWindow(*text, width, isSigned);
 }

@@ -11,6 +11,7 @@
 #include "device/DumpDecoding.h"
 #include "device/GeneratedDescription.h"
 #include "device/MemoryDump.h"
+#include "device/ProcessStatus.h"
 
 namespace {
 
@@ -28,16 +29,6 @@ class TGeneratedFile {
  private:
   QTemporaryDir Folder_;
 };
-
-// A size in kB from the process's status: "VmRSS:" the resident size now, "VmHWM:" the
-// largest since the last reset; 0 where the system does not say.
-long StatusKilobytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-  return 0;
-}
 
 // Writing 5 there starts the peak resident size again from the present one.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }

@@ -6,20 +6,13 @@
 
 #include "device/DeviceReader.h"
 #include "device/GeneratedDescription.h"
+#include "device/ProcessStatus.h"
 
 // The device reader alone, for timing and memory beside another program on the same file:
 //   quorvel_device_load FILE             reads FILE; prints milliseconds, registers and the
 //                                        peak resident growth in kB
 //   quorvel_device_load --generate FILE MB   writes a generated description of MB megabytes
-namespace {
-long StatusKilobytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
-  return 0;
-}
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 4 && std::string(argv[1]) == "--generate") {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "qt/HandlerGuard.h"
+#include "qt/PageButton.h"
 #include "qt/QtColors.h"
 #include "shell/FieldTable.h"
 
@@ -27,18 +28,6 @@ constexpr double GapShade = 0.06;
 constexpr double ProblemShade = 0.15;
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  // The page is 260 pixels wide at the window's least width: the buttons take no more than
-  // their text needs.
-  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 12);
-  button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-  button->setStyleSheet(QStringLiteral("padding: 2px 4px"));
-  return button;
-}
 
 }  // namespace
 
@@ -97,11 +86,11 @@ QWidget* TFieldsView::BuildChooser() {
     Refresh();
   });
   rows->addWidget(Chooser_);
-  New_ = Button(tr("New"), "FieldNew", bar);
-  Rename_ = Button(tr("Rename"), "FieldRename", bar);
-  Delete_ = Button(tr("Delete"), "FieldDelete", bar);
-  Edit_ = Button(tr("Edit"), "FieldEdit", bar);
-  Export_ = Button(tr("C Header"), "FieldExport", bar);
+  New_ = PageButton(tr("New"), "FieldNew", bar);
+  Rename_ = PageButton(tr("Rename"), "FieldRename", bar);
+  Delete_ = PageButton(tr("Delete"), "FieldDelete", bar);
+  Edit_ = PageButton(tr("Edit"), "FieldEdit", bar);
+  Export_ = PageButton(tr("C Header"), "FieldExport", bar);
   Export_->setToolTip(tr("Copy the fields as C #define lines"));
   // Each button hands its request to the model, which decides and asks for what it needs.
   const auto request = [this](QPushButton* button, std::function<void()>& handler) {
@@ -142,8 +131,8 @@ QWidget* TFieldsView::BuildEditor() {
   column->addWidget(Editor_, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  auto* save = Button(tr("Save"), "FieldSave", editor);
-  auto* cancel = Button(tr("Cancel"), "FieldCancel", editor);
+  auto* save = PageButton(tr("Save"), "FieldSave", editor);
+  auto* cancel = PageButton(tr("Cancel"), "FieldCancel", editor);
   connect(save, &QPushButton::clicked, this, [this] {
     const std::string text = Editor_->toPlainText().toStdString();
     RunHandler([this, text] {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "qt/HandlerGuard.h"
+#include "qt/PageButton.h"
 #include "qt/PeripheralItemModel.h"
 #include "shell/PeripheralTree.h"
 
@@ -19,16 +20,6 @@ namespace {
 // A search that leaves more rows than this shows them folded: unfolding thousands of rows
 // costs more than a keystroke may take, and no one reads that many.
 constexpr int MostUnfolded = 2000;
-
-QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAutoDefault(false);
-  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(caption) + 12);
-  button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-  button->setStyleSheet(QStringLiteral("padding: 2px 4px"));
-  return button;
-}
 
 // The byte orders in the order of the chooser's entries.
 constexpr TDumpByteOrder ByteOrders[] = {TDumpByteOrder::Device, TDumpByteOrder::Little,
@@ -52,7 +43,7 @@ TPeripheralsView::TPeripheralsView(TPeripheralTree& tree, QWidget* parent)
   Caption_->setWordWrap(true);
   Caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   head->addWidget(Caption_, 1);
-  Open_ = Button(tr("Open\u2026"), "PeripheralsOpen", this);
+  Open_ = PageButton(tr("Open\u2026"), "PeripheralsOpen", this);
   Open_->setToolTip(tr("Open a device description (File > Import Registers\u2026)"));
   connect(Open_, &QPushButton::clicked, this, [this] {
     RunHandler([this] {
@@ -122,9 +113,9 @@ QWidget* TPeripheralsView::BuildDumpBar() {
   buttons->setSpacing(3);
   // The page is 260 pixels wide at the window's least width: the buttons take no more than
   // their texts need.
-  OpenDump_ = Button(tr("Open Dump\u2026"), "PeripheralsOpenDump", bar);
+  OpenDump_ = PageButton(tr("Open Dump\u2026"), "PeripheralsOpenDump", bar);
   OpenDump_->setToolTip(tr("Read a memory dump file over the device's registers"));
-  PasteDump_ = Button(tr("Paste Dump"), "PeripheralsPasteDump", bar);
+  PasteDump_ = PageButton(tr("Paste Dump"), "PeripheralsPasteDump", bar);
   PasteDump_->setToolTip(
       tr("Read the clipboard's text as a memory dump: gdb x/, OpenOCD md, "
          "xxd, hexdump -C or ADDRESS: WORDS lines"));

@@ -10,6 +10,7 @@ Each figure is printed with its target and whether it is met; ratios come from o
 the load of the machine falls on both sides alike.
 """
 import json
+import math
 import os
 import statistics
 import subprocess
@@ -314,7 +315,8 @@ def bridge():
     verdict("round trip, 99th percentile", run["p99_us"] / 1000, 16.7,
             f"{run['p99_us'] / 1000:.1f} ms")
     # The first value paints at once and the last one after the calls: two beyond the frames.
-    verdict("repaints beyond one a frame", run["repaints"] - run["frames"], 2.0,
+    # The calls span the frames they begin and end in, so a part of a frame counts as one.
+    verdict("repaints beyond one a frame", run["repaints"] - math.ceil(run["frames"]), 2.0,
             f"{run['repaints']:.0f} in {run['frames']:.1f} frames")
 
 

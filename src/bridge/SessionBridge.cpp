@@ -70,6 +70,11 @@ void TSessionBridge::ShowRegister(const QString& svdFile, const QString& registe
   Refuse(Remote_->ShowRegister(svdFile, registerName.toStdString(), value.toStdString()));
 }
 
+void TSessionBridge::ShowDump(const QString& svdFile, const QString& dumpText) {
+  Pacing_.ValueSet();
+  Refuse(Remote_->ShowDump(svdFile, dumpText.toStdString()));
+}
+
 void TSessionBridge::Raise() {
   Window_.raise();
   Window_.activateWindow();

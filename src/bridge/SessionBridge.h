@@ -38,6 +38,7 @@ class TSessionBridge : public QObject, protected QDBusContext {
   int Width() const;
   bool Signed() const;
   void ShowRegister(const QString& svdFile, const QString& registerName, const QString& value);
+  void ShowDump(const QString& svdFile, const QString& dumpText);
   // Only on request: a value sent while stepping in a debugger leaves the keyboard where it is.
   void Raise();
 

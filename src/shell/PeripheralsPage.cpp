@@ -284,6 +284,16 @@ void TPeripheralsPage::PasteDump() {
   TakeDump(TDumpReader::ReadText(DumpText_, Order()));
 }
 
+std::string TPeripheralsPage::ShowDumpText(const std::string& text) {
+  if (!EnsureDevice()) return App.FormMain->TreePeripherals.Caption();
+  TMemoryDump dump = TDumpReader::ReadText(text, Order());
+  if (!dump.Ok) return "the memory dump could not be read: " + dump.Error;
+  DumpIsBinary_ = false;
+  DumpText_ = text;
+  TakeDump(std::move(dump));
+  return {};
+}
+
 void TPeripheralsPage::SelectByteOrder(TDumpByteOrder order) {
   TPeripheralTree& tree = App.FormMain->TreePeripherals;
   if (order == tree.ByteOrder()) return;

@@ -59,6 +59,10 @@ class TPeripheralsPage {
   int RegisterWidth(int row) const;
   // The register of that row chosen and its fields shown, the value left to the caller.
   void ShowRegister(int row);
+  // A dump as text from a caller outside the window (a debugger reading the registers), read
+  // as a pasted one is, without a word or a dialog. Empty when shown, else the reason, the
+  // dump before kept.
+  std::string ShowDumpText(const std::string& text);
 
  private:
   bool Open(const QString& path, bool quietly);

@@ -33,6 +33,10 @@ class TRemoteControl {
   // reason.
   std::string ShowRegister(const QString& descriptionFile, const std::string& registerName,
                            const std::string& value);
+  // Opens the device description as ShowRegister does and shows the memory dump text (any
+  // form File > Decode Memory Dump reads) on the Peripherals page: every register its value,
+  // the chosen one's the window's. Empty when done, else the reason.
+  std::string ShowDump(const QString& descriptionFile, const std::string& dumpText);
 
  private:
   // Why nothing can be done, or empty.

@@ -160,9 +160,11 @@ def show(name, printing):
     form = form_of(name)
     places = quorvelwindow.register_places(quorvelwindow.described(svd_file, *form))
     readings = read_registers(places)
+    if not readings and form[0] == "--register":
+        raise WindowProblem("quorvel: %s is not readable: nothing of it is at 0x%X"
+                            % (form[1], places[0][1]))
     if not readings:
-        raise WindowProblem("quorvel: %s is not readable: nothing of it is at %s"
-                            % (form[1], ", ".join("0x%X" % place[1] for place in places)))
+        raise WindowProblem("quorvel: no register of %s is readable" % form[1])
     if printing:
         gdb.write(quorvelwindow.decoded(svd_file, form, readings))
     dump = quorvelwindow.dump_text(readings)

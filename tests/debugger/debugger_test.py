@@ -171,7 +171,7 @@ class GdbTest(DebuggerCase):
         self.start_window()
         output = self.gdb("quorvel-svd " + DEVICE, "quorvel-register TIMER.CTRL",
                           "set var timer[0] = 0x35", "quorvel-peripheral TIMER")
-        self.assertIn("quorvel: DEBUGGED32, 1 peripherals", output)
+        self.assertIn("quorvel: DEBUGGED32, 2 peripherals", output)
         # The register's table, then the peripheral's after the program changed CTRL.
         self.assertIn("TIMER.CTRL  0x40020000  32 bits  reset 0x00000000\nControl\n"
                       "value 0x00000011\nfields:\n    EN    0     0x1  1  On\n", output)
@@ -202,6 +202,7 @@ class GdbTest(DebuggerCase):
              "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
             ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
             ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
+            ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
             ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
             ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
             ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),

@@ -82,13 +82,21 @@ NO_OWNER_ERRORS = ("org.freedesktop.DBus.Error.ServiceUnknown",
                    "org.freedesktop.DBus.Error.NameHasNoOwner")
 
 
-def call_window(method, *texts):
-    """Calls the window's method with text arguments, starting a window when none runs."""
+def bus_argument(argument):
+    """dbus-send's form of a text, or of a list of texts (which hold no commas)."""
+    if isinstance(argument, str):
+        return "string:" + argument
+    return "array:string:" + ",".join(argument)
+
+
+def call_window(method, *arguments):
+    """Calls the window's method with arguments that are texts or lists of texts, starting a
+    window when none runs."""
     dbus_send = shutil.which("dbus-send")
     if dbus_send is None:
         raise WindowProblem("quorvel: dbus-send cannot be found (Debian's dbus-bin has it)")
     arguments = [dbus_send, "--session", "--print-reply", "--dest=" + SERVICE, OBJECT_PATH,
-                 SERVICE + "." + method] + ["string:" + text for text in texts]
+                 SERVICE + "." + method] + [bus_argument(argument) for argument in arguments]
     for attempt in range(2):
         try:
             done = subprocess.run(arguments, capture_output=True, text=True,

@@ -135,15 +135,17 @@ def chosen_description():
 
 
 def read_registers(places):
-    """The bytes of each register that can be read, at its own address and size."""
+    """The bytes of each register that can be read, at its own address and size, and the
+    names of those that cannot."""
     inferior = gdb.selected_inferior()
     readings = []
-    for _, address, size in places:
+    unreadable = []
+    for name, address, size in places:
         try:
             readings.append((address, bytes(inferior.read_memory(address, size))))
         except (gdb.MemoryError, gdb.error):
-            pass  # the table marks it "not readable"
-    return readings
+            unreadable.append(name)
+    return readings, unreadable
 
 
 def form_of(name):
@@ -159,7 +161,7 @@ def show(name, printing):
     svd_file = chosen_description()
     form = form_of(name)
     places = quorvelwindow.register_places(quorvelwindow.described(svd_file, *form))
-    readings = read_registers(places)
+    readings, unreadable = read_registers(places)
     if not readings and form[0] == "--register":
         raise WindowProblem("quorvel: %s is not readable: nothing of it is at 0x%X"
                             % (form[1], places[0][1]))
@@ -169,7 +171,8 @@ def show(name, printing):
         gdb.write(quorvelwindow.decoded(svd_file, form, readings))
     dump = quorvelwindow.dump_text(readings)
     if form[0] == "--peripheral":
-        quorvelwindow.call_window("ShowDump", svd_file, dump)
+        quorvelwindow.call_window("ShowDump", svd_file, dump,
+                                  ["%s.%s" % (form[1], name) for name in unreadable])
         return
     quorvelwindow.call_window("ShowRegister", svd_file, form[1],
                               quorvelwindow.decoded_value(svd_file, form, readings))

@@ -87,9 +87,10 @@ std::string TRemoteControl::ShowRegister(const QString& descriptionFile,
   return {};
 }
 
-std::string TRemoteControl::ShowDump(const QString& descriptionFile, const std::string& dumpText) {
+std::string TRemoteControl::ShowDump(const QString& descriptionFile, const std::string& dumpText,
+                                     const std::vector<std::string>& unreadable) {
   if (std::string closed = Closed(); !closed.empty()) return closed;
   TPeripheralsPage& peripherals = *App.Peripherals;
   if (std::string reason = peripherals.OpenQuietly(descriptionFile); !reason.empty()) return reason;
-  return peripherals.ShowDumpText(dumpText);
+  return peripherals.ShowDumpText(dumpText, unreadable);
 }

@@ -169,8 +169,17 @@ class GdbTest(DebuggerCase):
 
     def test_a_peripheral_is_read_printed_and_shown_in_the_window(self):
         self.start_window()
+        # What the window is asked, as the bus carries it.
+        monitor = subprocess.Popen(["dbus-monitor", "--session", "member='ShowDump'"],
+                                   stdout=subprocess.PIPE, text=True)
+        monitor.stdout.readline()
         output = self.gdb("quorvel-svd " + DEVICE, "quorvel-register TIMER.CTRL",
                           "set var timer[0] = 0x35", "quorvel-peripheral TIMER")
+        monitor.terminate()
+        asked = " ".join(monitor.communicate(timeout=20)[0].split())
+        # Each register read once at its own address and size; LOST could not be.
+        self.assertIn('string "0x40020000: 0x35 0x00 0x00 0x00 0x40020004: 0x01 0x00 0xfe 0xca '
+                      '0x40020008: 0x34 0x12 " array [ string "TIMER.LOST" ]', asked)
         self.assertIn("quorvel: DEBUGGED32, 2 peripherals", output)
         # The register's table, then the peripheral's after the program changed CTRL.
         self.assertIn("TIMER.CTRL  0x40020000  32 bits  reset 0x00000000\nControl\n"

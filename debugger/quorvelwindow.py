@@ -33,7 +33,7 @@ def program_path():
 
 
 def run(arguments, given=None):
-    """The program's standard output, given the text given on its standard input."""
+    """The program's standard output; given, when there is one, is its standard input."""
     try:
         done = subprocess.run([program_path()] + arguments, capture_output=True, text=True,
                               timeout=PROGRAM_TIMEOUT_SECONDS, input=given,

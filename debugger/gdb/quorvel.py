@@ -190,7 +190,10 @@ quorvel-svd FILE. Without FILE, names the one chosen."""
             if not argument.strip():
                 gdb.write("quorvel: %s\n" % (Session.svd_file or "no device description is chosen"))
                 return
-            path = os.path.abspath(os.path.expanduser(argument.strip()))
+            # A quoted name may hold spaces; an unquoted one is taken as it is typed.
+            words = gdb.string_to_argv(argument)
+            named = words[0] if len(words) == 1 else argument.strip()
+            path = os.path.abspath(os.path.expanduser(named))
             device = quorvelwindow.described(path, "--peripherals")
             Session.svd_file = path
             gdb.write("quorvel: %s, %d peripherals\n"

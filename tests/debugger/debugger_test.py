@@ -173,7 +173,7 @@ class GdbTest(DebuggerCase):
         monitor = subprocess.Popen(["dbus-monitor", "--session", "member='ShowDump'"],
                                    stdout=subprocess.PIPE, text=True)
         monitor.stdout.readline()
-        output = self.gdb("quorvel-svd " + DEVICE, "quorvel-register TIMER.CTRL",
+        output = self.gdb("quorvel-svd '%s'" % DEVICE, "quorvel-register TIMER.CTRL",
                           "set var timer[0] = 0x35", "quorvel-peripheral TIMER")
         monitor.terminate()
         asked = " ".join(monitor.communicate(timeout=20)[0].split())

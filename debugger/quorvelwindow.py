@@ -1,7 +1,10 @@
 """The Quorvel window as the debuggers' extensions reach it: through the program's terminal
 forms `quorvel --send` and `quorvel --get`, which speak the window's session-bus interface and
-start a window when none runs. Every problem is a WindowProblem with one line for the user."""
+start a window when none runs, and through dbus-send for the Peripherals page's methods. The
+device descriptions are read by the program's own terminal forms (`quorvel --svd`). Every
+problem is a WindowProblem with one line for the user."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -29,10 +32,12 @@ def program_path():
     return found
 
 
-def run(arguments):
+def run(arguments, given=None):
+    """The program's standard output; given, when there is one, is its standard input."""
     try:
         done = subprocess.run([program_path()] + arguments, capture_output=True, text=True,
-                              timeout=PROGRAM_TIMEOUT_SECONDS, stdin=subprocess.DEVNULL)
+                              timeout=PROGRAM_TIMEOUT_SECONDS, input=given,
+                              stdin=subprocess.DEVNULL if given is None else None)
     except subprocess.TimeoutExpired:
         raise WindowProblem("quorvel: the window did not answer in time")
     except OSError as error:
@@ -68,3 +73,101 @@ def value():
     if not text.startswith("0x"):
         raise WindowProblem("quorvel: the window answered '%s'" % text)
     return int(text[2:], 16), 4 * (len(text) - 2)
+
+
+SERVICE = "io.github.quorvel.Quorvel"
+OBJECT_PATH = "/io/github/quorvel/Quorvel"
+# What dbus-send says when no program holds the window's name.
+NO_OWNER_ERRORS = ("org.freedesktop.DBus.Error.ServiceUnknown",
+                   "org.freedesktop.DBus.Error.NameHasNoOwner")
+
+
+def bus_argument(argument):
+    """dbus-send's form of a text, or of a list of texts (which hold no commas)."""
+    if isinstance(argument, str):
+        return "string:" + argument
+    return "array:string:" + ",".join(argument)
+
+
+def call_window(method, *arguments):
+    """Calls the window's method with arguments that are texts or lists of texts, starting a
+    window when none runs."""
+    dbus_send = shutil.which("dbus-send")
+    if dbus_send is None:
+        raise WindowProblem("quorvel: dbus-send cannot be found (Debian's dbus-bin has it)")
+    arguments = [dbus_send, "--session", "--print-reply", "--dest=" + SERVICE, OBJECT_PATH,
+                 SERVICE + "." + method] + [bus_argument(argument) for argument in arguments]
+    for attempt in range(2):
+        try:
+            done = subprocess.run(arguments, capture_output=True, text=True,
+                                  timeout=PROGRAM_TIMEOUT_SECONDS, stdin=subprocess.DEVNULL)
+        except subprocess.TimeoutExpired:
+            raise WindowProblem("quorvel: the window did not answer in time")
+        if done.returncode == 0:
+            return
+        error = done.stderr.strip()
+        if error.startswith("Failed to open connection"):
+            raise WindowProblem("quorvel: no session bus is running")
+        if attempt == 0 and error.startswith("Error ") and error.split()[1].rstrip(":") in \
+                NO_OWNER_ERRORS:
+            # The expression x is the window's own value: the value stays as it is.
+            run(["--send", "x"])
+            continue
+        # "Error NAME: reason": the reason, as the window gave it.
+        reason = error.partition(": ")[2] if error.startswith("Error ") else error
+        raise WindowProblem("quorvel: " + (reason.splitlines()[0] if reason else
+                                           "the window refused"))
+
+
+def described(svd_file, *form):
+    """The terminal form's JSON answer on the description: --peripheral P or --register P.R."""
+    text = run(["--svd", svd_file] + list(form) + ["--format", "json"])
+    try:
+        return json.loads(text)
+    except ValueError:
+        raise WindowProblem("quorvel: the program's answer on %s cannot be read" % svd_file)
+
+
+def register_places(answer):
+    """(name, address, bytes) of each register of a JSON answer: one register or a
+    peripheral's."""
+    registers = answer["registers"] if "registers" in answer else [answer]
+    return [(entry["name"], int(entry["address"], 16), (int(entry["size"]) + 7) // 8)
+            for entry in registers]
+
+
+def dump_text(readings):
+    """The bytes read, as gdb's x/xb prints them: one line per register read, in memory order
+    so that the device's byte order decides the value, as it does on the target."""
+    return "".join("0x%X: %s\n" % (address, " ".join("0x%02x" % byte for byte in data))
+                   for address, data in readings)
+
+
+def marked_unreadable(text):
+    """The terminal form's table with the registers the debugger could not read marked so:
+    every register of the dump was read, so only those are missing from it."""
+    lines = []
+    for line in text.splitlines():
+        line = line.replace("value: not in the dump", "value: not readable")
+        # As wide as the words it stands for, so that the columns stay in line.
+        line = line.replace("not in the dump", "not readable   ").rstrip()
+        lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
+def decoded(svd_file, form, readings):
+    """The terminal form's table of form (--peripheral P or --register P.R) over the bytes
+    read."""
+    return marked_unreadable(run(["--svd", svd_file] + list(form) + ["--dump", "-"],
+                                 dump_text(readings)))
+
+
+def decoded_value(svd_file, form, readings):
+    """The value of the register of form (--register P.R) that the bytes read give, as the
+    terminal form decodes it in the device's byte order."""
+    answer = run(["--svd", svd_file] + list(form) + ["--dump", "-", "--format", "json"],
+                 dump_text(readings))
+    try:
+        return json.loads(answer)["value"]
+    except (ValueError, KeyError, TypeError):
+        raise WindowProblem("quorvel: the program's answer on %s cannot be read" % form[1])

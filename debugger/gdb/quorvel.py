@@ -7,8 +7,17 @@
     quorvel/s EXPR      the same, and the window reads the value as signed
     $quorvel()          the window's value, as in: set var ctrl = $quorvel()
 
+    quorvel-svd FILE         the device description (CMSIS SVD) for the commands below
+    quorvel-peripheral P     reads P's registers from the target, prints them decoded and
+                             shows them on the window's Peripherals page
+    quorvel-register P.R     reads one register, prints it and shows its fields in the window
+    quorvel-watch P.R|P      reads it again at every stop of the program, for the window
+    quorvel-unwatch [P.R|P]  stops that, or every watch
+
 The commands talk to the window through `quorvel --send` and `quorvel --get`, which start a
-window when none runs; a problem is one line of text, never a Python traceback.
+window when none runs; a problem is one line of text, never a Python traceback. Each register
+is read once per command, at its own address and size, so that a register that changes when
+read is read only when asked.
 """
 
 import inspect
@@ -113,5 +122,175 @@ class QuorvelFunction(gdb.Function):
             return gdb.Value(number)
 
 
+class Session:
+    """The description chosen for this gdb session, and what is watched at every stop."""
+    svd_file = None
+    watched = []
+
+
+def chosen_description():
+    if Session.svd_file is None:
+        raise WindowProblem("quorvel: no device description is chosen: quorvel-svd FILE")
+    return Session.svd_file
+
+
+def read_registers(places):
+    """The bytes of each register that can be read, at its own address and size, and the
+    names of those that cannot."""
+    inferior = gdb.selected_inferior()
+    readings = []
+    unreadable = []
+    for name, address, size in places:
+        try:
+            readings.append((address, bytes(inferior.read_memory(address, size))))
+        except (gdb.MemoryError, gdb.error):
+            unreadable.append(name)
+    return readings, unreadable
+
+
+def form_of(name):
+    """The terminal form that names a register (P.R) or a peripheral (P)."""
+    if not name.strip():
+        raise WindowProblem("quorvel: a peripheral or a register is needed, as in: TIMER.CTRL")
+    return ["--register" if "." in name else "--peripheral", name.strip()]
+
+
+def show(name, printing):
+    """Reads the register or the peripheral, shows it in the window and, when printing,
+    prints its decoded table."""
+    svd_file = chosen_description()
+    form = form_of(name)
+    places = quorvelwindow.register_places(quorvelwindow.described(svd_file, *form))
+    readings, unreadable = read_registers(places)
+    if not readings and form[0] == "--register":
+        raise WindowProblem("quorvel: %s is not readable: nothing of it is at 0x%X"
+                            % (form[1], places[0][1]))
+    if not readings:
+        raise WindowProblem("quorvel: no register of %s is readable" % form[1])
+    if printing:
+        gdb.write(quorvelwindow.decoded(svd_file, form, readings))
+    dump = quorvelwindow.dump_text(readings)
+    if form[0] == "--peripheral":
+        quorvelwindow.call_window("ShowDump", svd_file, dump,
+                                  ["%s.%s" % (form[1], name) for name in unreadable])
+        return
+    quorvelwindow.call_window("ShowRegister", svd_file, form[1],
+                              quorvelwindow.decoded_value(svd_file, form, readings))
+
+
+class SvdCommand(gdb.Command):
+    """Choose the device description (CMSIS SVD) of the program being debugged:
+quorvel-svd FILE. Without FILE, names the one chosen."""
+
+    def __init__(self):
+        super().__init__("quorvel-svd", gdb.COMMAND_DATA, gdb.COMPLETE_FILENAME)
+
+    def invoke(self, argument, from_tty):
+        def choose():
+            if not argument.strip():
+                gdb.write("quorvel: %s\n" % (Session.svd_file or "no device description is chosen"))
+                return
+            # A quoted name may hold spaces; an unquoted one is taken as it is typed.
+            words = gdb.string_to_argv(argument)
+            named = words[0] if len(words) == 1 else argument.strip()
+            path = os.path.abspath(os.path.expanduser(named))
+            device = quorvelwindow.described(path, "--peripherals")
+            Session.svd_file = path
+            gdb.write("quorvel: %s, %d peripherals\n"
+                      % (device.get("device") or path, len(device.get("peripherals", []))))
+
+        said_in_one_line(choose)
+
+
+class PeripheralCommand(gdb.Command):
+    """Read the registers of peripheral P from the target, print them decoded and show them
+on the Quorvel window's Peripherals page: quorvel-peripheral P."""
+
+    def __init__(self):
+        super().__init__("quorvel-peripheral", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        def peripheral():
+            if "." in argument:
+                raise WindowProblem("quorvel: %s names a register: quorvel-register %s"
+                                    % (argument.strip(), argument.strip()))
+            show(argument, True)
+
+        said_in_one_line(peripheral)
+
+
+class RegisterCommand(gdb.Command):
+    """Read register P.R from the target, print it decoded and show its fields and value in
+the Quorvel window: quorvel-register P.R."""
+
+    def __init__(self):
+        super().__init__("quorvel-register", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        def one():
+            if "." not in argument:
+                raise WindowProblem("quorvel: a register is named PERIPHERAL.REGISTER, as in: "
+                                    "TIMER.CTRL")
+            show(argument, True)
+
+        said_in_one_line(one)
+
+
+def on_stop(event):
+    for name in list(Session.watched):
+        try:
+            show(name, False)
+        except WindowProblem as problem:
+            gdb.write("%s\n" % problem)
+        except Exception as error:  # a stop must never end in a traceback
+            gdb.write("quorvel: %s\n" % error)
+
+
+class WatchCommand(gdb.Command):
+    """Show register P.R (or every register of peripheral P) in the Quorvel window now and
+again at every stop of the program: quorvel-watch P.R, until quorvel-unwatch."""
+
+    def __init__(self):
+        super().__init__("quorvel-watch", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        def watch():
+            name = form_of(argument)[1]
+            show(name, False)
+            if name not in Session.watched:
+                if not Session.watched:
+                    gdb.events.stop.connect(on_stop)
+                Session.watched.append(name)
+            gdb.write("quorvel: watching %s at every stop\n" % ", ".join(Session.watched))
+
+        said_in_one_line(watch)
+
+
+class UnwatchCommand(gdb.Command):
+    """Stop watching P.R or P, or without a name everything: quorvel-unwatch [NAME]."""
+
+    def __init__(self):
+        super().__init__("quorvel-unwatch", gdb.COMMAND_DATA)
+
+    def invoke(self, argument, from_tty):
+        def unwatch():
+            name = argument.strip()
+            if name and name not in Session.watched:
+                raise WindowProblem("quorvel: %s is not watched" % name)
+            was_watching = bool(Session.watched)
+            Session.watched = [watched for watched in Session.watched
+                               if name and watched != name]
+            if was_watching and not Session.watched:
+                gdb.events.stop.disconnect(on_stop)
+            gdb.write("quorvel: watching %s\n" % (", ".join(Session.watched) or "nothing"))
+
+        said_in_one_line(unwatch)
+
+
 QuorvelCommand()
 QuorvelFunction()
+SvdCommand()
+PeripheralCommand()
+RegisterCommand()
+WatchCommand()
+UnwatchCommand()

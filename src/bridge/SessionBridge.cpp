@@ -70,6 +70,14 @@ void TSessionBridge::ShowRegister(const QString& svdFile, const QString& registe
   Refuse(Remote_->ShowRegister(svdFile, registerName.toStdString(), value.toStdString()));
 }
 
+void TSessionBridge::ShowDump(const QString& svdFile, const QString& dumpText,
+                              const QStringList& unreadable) {
+  Pacing_.ValueSet();
+  std::vector<std::string> names;
+  for (const QString& name : unreadable) names.push_back(name.toStdString());
+  Refuse(Remote_->ShowDump(svdFile, dumpText.toStdString(), names));
+}
+
 void TSessionBridge::Raise() {
   Window_.raise();
   Window_.activateWindow();

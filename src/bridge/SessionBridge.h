@@ -3,6 +3,7 @@
 #include <QDBusContext>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "bridge/RepaintPacing.h"
@@ -38,6 +39,7 @@ class TSessionBridge : public QObject, protected QDBusContext {
   int Width() const;
   bool Signed() const;
   void ShowRegister(const QString& svdFile, const QString& registerName, const QString& value);
+  void ShowDump(const QString& svdFile, const QString& dumpText, const QStringList& unreadable);
   // Only on request: a value sent while stepping in a debugger leaves the keyboard where it is.
   void Raise();
 

@@ -147,6 +147,7 @@ std::string TPeripheralsPage::Take(const QString& path) {
   // A dump belongs to the device it was taken from.
   HasDump_ = false;
   Dump_ = {};
+  Unreadable_.clear();
   App.FormMain->mmDecodeMemoryDump.SetEnabled(true);
   App.FormMain->TreePeripherals.SetChosen(-1);
   ShowDevice();
@@ -172,6 +173,11 @@ void TPeripheralsPage::ShowDevice() {
   TPeripheralTree& tree = App.FormMain->TreePeripherals;
   std::vector<TPeripheralRow> rows = TPeripheralRows::Of(Device_);
   TPeripheralRows::ShowDump(rows, Device_, HasDump_ ? &Dump_ : nullptr, Order());
+  for (TPeripheralRow& row : rows)
+    if (row.Mark == TDumpMark::NotInDump &&
+        std::find(Unreadable_.begin(), Unreadable_.end(),
+                  QString::fromStdString(row.FullName).toUpper()) != Unreadable_.end())
+      row.Value = "not readable";
   Search_ = TPeripheralSearch(rows);
   std::vector<int> shown = Search_.Shown(rows, tree.Search());
   tree.SetCaption(Device_.Name + ": " + Counted(Device_.Peripherals.size()) + " peripherals, " +
@@ -284,6 +290,20 @@ void TPeripheralsPage::PasteDump() {
   TakeDump(TDumpReader::ReadText(DumpText_, Order()));
 }
 
+std::string TPeripheralsPage::ShowDumpText(const std::string& text,
+                                           const std::vector<std::string>& unreadable) {
+  if (!EnsureDevice()) return App.FormMain->TreePeripherals.Caption();
+  TMemoryDump dump = TDumpReader::ReadText(text, Order());
+  if (!dump.Ok) return "the memory dump could not be read: " + dump.Error;
+  DumpIsBinary_ = false;
+  DumpText_ = text;
+  std::vector<QString> names;
+  for (const std::string& name : unreadable)
+    names.push_back(QString::fromStdString(name).toUpper());
+  TakeDump(std::move(dump), std::move(names));
+  return {};
+}
+
 void TPeripheralsPage::SelectByteOrder(TDumpByteOrder order) {
   TPeripheralTree& tree = App.FormMain->TreePeripherals;
   if (order == tree.ByteOrder()) return;
@@ -301,10 +321,11 @@ void TPeripheralsPage::ChooseAgain() {
   if (chosen >= 0) Choose(chosen);
 }
 
-void TPeripheralsPage::TakeDump(TMemoryDump dump) {
+void TPeripheralsPage::TakeDump(TMemoryDump dump, std::vector<QString> unreadable) {
   if (!dump.Ok) return Warn("The memory dump could not be read. " + dump.Error);
   Dump_ = std::move(dump);
   HasDump_ = true;
+  Unreadable_ = std::move(unreadable);
   ShowDevice();
   ChooseAgain();
   App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);

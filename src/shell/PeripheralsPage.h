@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "device/Device.h"
 #include "device/MemoryDump.h"
@@ -59,6 +60,11 @@ class TPeripheralsPage {
   int RegisterWidth(int row) const;
   // The register of that row chosen and its fields shown, the value left to the caller.
   void ShowRegister(int row);
+  // A dump as text from a caller outside the window (a debugger reading the registers), read
+  // as a pasted one is, without a word or a dialog; the registers it names as unreadable
+  // ("PERIPHERAL.REGISTER") say so in place of "not in the dump". Empty when shown, else the
+  // reason, the dump before kept.
+  std::string ShowDumpText(const std::string& text, const std::vector<std::string>& unreadable);
 
  private:
   bool Open(const QString& path, bool quietly);
@@ -70,7 +76,8 @@ class TPeripheralsPage {
   void ShowDevice();
   void ChooseAgain();
   bool EnsureDevice();
-  void TakeDump(TMemoryDump dump);
+  // unreadable: the registers that the dump's maker could not read, upper case.
+  void TakeDump(TMemoryDump dump, std::vector<QString> unreadable = {});
   void ShowDump();
   TByteOrder Order() const;
   void Warn(const std::string& message);
@@ -90,4 +97,6 @@ class TPeripheralsPage {
   QByteArray DumpBytes_;
   std::uint64_t DumpBase_ = 0;
   TMemoryDump Dump_;
+  // The registers that the dump's maker could not read, upper case.
+  std::vector<QString> Unreadable_;
 };

@@ -86,3 +86,11 @@ std::string TRemoteControl::ShowRegister(const QString& descriptionFile,
   App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::FieldsPage);
   return {};
 }
+
+std::string TRemoteControl::ShowDump(const QString& descriptionFile, const std::string& dumpText,
+                                     const std::vector<std::string>& unreadable) {
+  if (std::string closed = Closed(); !closed.empty()) return closed;
+  TPeripheralsPage& peripherals = *App.Peripherals;
+  if (std::string reason = peripherals.OpenQuietly(descriptionFile); !reason.empty()) return reason;
+  return peripherals.ShowDumpText(dumpText, unreadable);
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TObjectGraph;
 
@@ -33,6 +34,12 @@ class TRemoteControl {
   // reason.
   std::string ShowRegister(const QString& descriptionFile, const std::string& registerName,
                            const std::string& value);
+  // Opens the device description as ShowRegister does and shows the memory dump text (any
+  // form File > Decode Memory Dump reads) on the Peripherals page: every register its value,
+  // the chosen one's the window's; the registers named unreadable ("PERIPHERAL.REGISTER")
+  // are marked "not readable". Empty when done, else the reason.
+  std::string ShowDump(const QString& descriptionFile, const std::string& dumpText,
+                       const std::vector<std::string>& unreadable);
 
  private:
   // Why nothing can be done, or empty.

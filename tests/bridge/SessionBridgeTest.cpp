@@ -12,6 +12,7 @@
 #include "qt/MainWindow.h"
 #include "qt/QtProgram.h"
 #include "shell/FieldsPage.h"
+#include "shell/PeripheralTree.h"
 #include "shell/UnitMain.h"
 #include "values/UnitValues.h"
 
@@ -196,6 +197,60 @@ TEST_F(SessionBridgeTest, ShowRegisterPutsTheRegistersFieldsOnTheFieldsPageWithT
     reply = Client.Call(QStringLiteral("ShowRegister"), {test.File, test.Register, test.Value});
     EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
     EXPECT_EQ(Value(), QStringLiteral("0x00000081"));
+  }
+}
+
+TEST_F(SessionBridgeTest, ShowDumpGivesThePeripheralsPageEveryRegistersValue) {
+  const QString file = QStringLiteral(QUORVEL_TEST_DATA "/svd/peripherals.svd");
+  const TPeripheralTree& tree = Form().TreePeripherals;
+  const auto valueOf = [&tree](const std::string& name) {
+    for (const TPeripheralRow& row : tree.Rows())
+      if (row.FullName == name) return row.Value;
+    return std::string("no such row");
+  };
+  // A debugger read two registers of GPIOA and could not read LCKR.
+  QDBusMessage reply =
+      Client.Call(QStringLiteral("ShowDump"),
+                  {file, QStringLiteral("0x40020000: 0xA8000001\n0x40020014: 0x00000003\n"),
+                   QStringList{QStringLiteral("gpioa.lckr"), QStringLiteral("GPIOB.NOPE")}});
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(Form().PageControlMemo.ActivePageIndex(), TFormMain::PeripheralsPage);
+  EXPECT_EQ(valueOf("GPIOA.MODER"), "0xA8000001");
+  EXPECT_EQ(valueOf("GPIOA.ODR"), "0x00000003");
+  EXPECT_EQ(valueOf("GPIOA.LCKR"), "not readable");
+  EXPECT_EQ(valueOf("GPIOB.MODER"), "not in the dump") << "the debugger did not try it";
+
+  // The register chosen in the window follows each new dump, as a debugger re-reads it.
+  ASSERT_EQ(Client
+                .Call(QStringLiteral("ShowRegister"),
+                      {file, QStringLiteral("GPIOA.ODR"), QStringLiteral("0x3")})
+                .type(),
+            QDBusMessage::ReplyMessage);
+  reply = Client.Call(QStringLiteral("ShowDump"),
+                      {file, QStringLiteral("0x40020014: 0x0000000C"), QStringList()});
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  EXPECT_EQ(valueOf("GPIOA.ODR"), "0x0000000C");
+  EXPECT_EQ(valueOf("GPIOA.MODER"), "not in the dump") << "a new dump replaces the one before";
+  EXPECT_EQ(valueOf("GPIOA.LCKR"), "not in the dump") << "and what it could not read";
+  EXPECT_EQ(Value(), QStringLiteral("0x0000000C"));
+
+  const struct {
+    const char* Name;
+    QString File;
+    QString Dump;
+  } refusals[] = {
+      {"NoSuchFile", QStringLiteral("/nonexistent/device.svd"), QStringLiteral("0x0: 0x1")},
+      {"Garbage", file, QStringLiteral("\x01\x02 not a dump at all")},
+      {"Empty", file, QString()},
+  };
+  for (const auto& test : refusals) {
+    SCOPED_TRACE(test.Name);
+    reply = Client.Call(QStringLiteral("ShowDump"),
+                        {test.File, test.Dump, QStringList{QStringLiteral("GPIOA.ODR")}});
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_FALSE(reply.errorMessage().isEmpty());
+    EXPECT_EQ(valueOf("GPIOA.ODR"), "0x0000000C");
+    EXPECT_EQ(Value(), QStringLiteral("0x0000000C"));
   }
 }
 

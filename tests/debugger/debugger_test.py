@@ -19,7 +19,12 @@ SOURCE = os.path.abspath(sys.argv.pop(1))
 GDB_SCRIPT = os.path.join(SOURCE, "debugger", "gdb", "quorvel.py")
 LLDB_SCRIPT = os.path.join(SOURCE, "debugger", "lldb", "quorvel.py")
 TARGET = os.path.join(SOURCE, "tests", "debugger", "target.c")
-STOP_LINE = 15
+DEVICE = os.path.join(SOURCE, "tests", "data", "svd", "debugged.svd")
+with open(TARGET) as source:
+    STOP_LINE = next(number for number, line in enumerate(source, 1)
+                     if "the tests stop here" in line)
+# Where the program's stand-in for the timer lies: the description's base address.
+PERIPHERAL_ADDRESS = 0x40020000
 
 
 def bus_call(method, *arguments):
@@ -46,7 +51,9 @@ class DebuggerCase(unittest.TestCase):
     def setUpClass(cls):
         cls.folder = tempfile.mkdtemp()
         cls.target = os.path.join(cls.folder, "target")
-        subprocess.run(["gcc", "-g", "-O0", TARGET, "-o", cls.target], check=True)
+        subprocess.run(["gcc", "-g", "-O0", "-no-pie",
+                        "-Wl,--section-start=.periph=0x%X" % PERIPHERAL_ADDRESS,
+                        TARGET, "-o", cls.target], check=True)
         cls.environment = dict(os.environ, QT_QPA_PLATFORM="offscreen",
                                XDG_DATA_HOME=os.path.join(cls.folder, "data"),
                                PATH=os.path.dirname(PROGRAM) + os.pathsep + os.environ["PATH"])
@@ -159,6 +166,85 @@ class GdbTest(DebuggerCase):
                  if key not in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")}
         output = self.gdb("quorvel counter", environment=alone)
         self.assertIn("quorvel: no session bus is running", output)
+
+    def test_a_peripheral_is_read_printed_and_shown_in_the_window(self):
+        self.start_window()
+        # What the window is asked, as the bus carries it.
+        monitor = subprocess.Popen(["dbus-monitor", "--session", "member='ShowDump'"],
+                                   stdout=subprocess.PIPE, text=True)
+        monitor.stdout.readline()
+        output = self.gdb("quorvel-svd '%s'" % DEVICE, "quorvel-register TIMER.CTRL",
+                          "set var timer[0] = 0x35", "quorvel-peripheral TIMER")
+        monitor.terminate()
+        asked = " ".join(monitor.communicate(timeout=20)[0].split())
+        # Each register read once at its own address and size; LOST could not be.
+        self.assertIn('string "0x40020000: 0x35 0x00 0x00 0x00 0x40020004: 0x01 0x00 0xfe 0xca '
+                      '0x40020008: 0x34 0x12 " array [ string "TIMER.LOST" ]', asked)
+        self.assertIn("quorvel: DEBUGGED32, 2 peripherals", output)
+        # The register's table, then the peripheral's after the program changed CTRL.
+        self.assertIn("TIMER.CTRL  0x40020000  32 bits  reset 0x00000000\nControl\n"
+                      "value 0x00000011\nfields:\n    EN    0     0x1  1  On\n", output)
+        self.assertIn("NAME    ADDRESS     SIZE  ACCESS     RESET       VALUE\n"
+                      "CTRL    0x40020000    32  -          0x00000000  0x00000035       "
+                      "differs from reset\n"
+                      "STATUS  0x40020004    32  read-only  0x00000000  0xCAFE0001       "
+                      "differs from reset\n"
+                      "COUNT   0x40020008    16  -          0x0000      0x1234           "
+                      "differs from reset\n"
+                      "LOST    0x40120000    32  -          0x00000000  not readable\n", output)
+        self.assertIn("CTRL = 0x00000035\n    EN          0     0x1  1  On\n"
+                      "    MODE        5..4  0x3  3\n"
+                      "    (reserved)  3..1  0x2  2  set, but no field holds these bits\n", output)
+        self.assertNotIn("not in the dump", output)
+        # The register chosen in the window takes its value from the registers read.
+        self.assertEqual(self.quorvel("--get").stdout, "0x00000035\n")
+
+    def test_one_register_goes_to_the_window_and_an_unreadable_one_is_said(self):
+        self.start_window()
+        output = self.gdb("quorvel-svd " + DEVICE, "quorvel-register TIMER.COUNT")
+        self.assertIn("TIMER.COUNT  0x40020008  16 bits  reset 0x0000\n", output)
+        self.assertIn("value 0x1234\n", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
+        self.assertEqual(bus_call("Width"), "16")
+        problems = [
+            ("quorvel-register TIMER.LOST",
+             "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
+            ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
+            ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
+            ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
+            ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
+            ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
+            ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),
+            ("quorvel-svd /nonexistent/device.svd", "quorvel: --svd: "),
+        ]
+        for command, line in problems:
+            with self.subTest(command):
+                output = self.gdb("quorvel-svd " + DEVICE, command)
+                self.assertIn(line, output)
+                self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
+        self.assertIn("quorvel: no device description is chosen: quorvel-svd FILE",
+                      self.gdb("quorvel-peripheral TIMER"))
+
+    def test_a_watched_register_follows_every_stop_until_unwatched(self):
+        self.start_window()
+        # The program writes CTRL two lines after the stop and STATUS three.
+        self.gdb("quorvel-svd " + DEVICE, "quorvel-register TIMER.CTRL", "quorvel-watch TIMER",
+                 "next", "next")
+        self.assertEqual(self.quorvel("--get").stdout, "0x00000021\n")
+        output = self.gdb("quorvel-svd " + DEVICE, "quorvel-watch TIMER.STATUS", "next")
+        self.assertIn("quorvel: watching TIMER.STATUS at every stop", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0xCAFE0001\n")
+        output = self.gdb("quorvel-svd " + DEVICE, "quorvel-watch TIMER.STATUS", "next", "next",
+                          "next", "print/x timer[1]")
+        self.assertIn("= 0xcafe0002", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0xCAFE0002\n")
+        output = self.gdb("quorvel-svd " + DEVICE, "quorvel-watch TIMER.STATUS",
+                          "quorvel-unwatch", "next", "next", "next")
+        self.assertIn("quorvel: watching nothing", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0xCAFE0001\n",
+                         "the watch shows what it read, and no stop after the unwatch")
+        self.assertIn("quorvel: TIMER.CTRL is not watched",
+                      self.gdb("quorvel-unwatch TIMER.CTRL"))
 
 
 def lldb_python_path():

@@ -171,3 +171,72 @@ def decoded_value(svd_file, form, readings):
         return json.loads(answer)["value"]
     except (ValueError, KeyError, TypeError):
         raise WindowProblem("quorvel: the program's answer on %s cannot be read" % form[1])
+
+
+def opened_description(named):
+    """The absolute path of the description named, once the program has read it, and the line
+    that tells the user what it holds."""
+    path = os.path.abspath(os.path.expanduser(named))
+    device = described(path, "--peripherals")
+    return path, "quorvel: %s, %d peripherals\n" % (device.get("device") or path,
+                                                    len(device.get("peripherals", [])))
+
+
+def form_of(name):
+    """The terminal form that names a register (P.R) or a peripheral (P)."""
+    if not name.strip():
+        raise WindowProblem("quorvel: a peripheral or a register is needed, as in: TIMER.CTRL")
+    return ["--register" if "." in name else "--peripheral", name.strip()]
+
+
+def peripheral_form(name):
+    """The terminal form of peripheral P, refusing a register's name."""
+    if "." in name:
+        raise WindowProblem("quorvel: %s names a register: quorvel-register %s"
+                            % (name.strip(), name.strip()))
+    return form_of(name)
+
+
+def register_form(name):
+    """The terminal form of register P.R, refusing a peripheral's name."""
+    if "." not in name:
+        raise WindowProblem("quorvel: a register is named PERIPHERAL.REGISTER, as in: TIMER.CTRL")
+    return form_of(name)
+
+
+def read_registers(places, read):
+    """The bytes of each register that read(address, size) could read, at its own address and
+    size, and the names of those that it could not (it gives None for them)."""
+    readings = []
+    unreadable = []
+    for name, address, size in places:
+        data = read(address, size)
+        if data is None:
+            unreadable.append(name)
+        else:
+            readings.append((address, bytes(data)))
+    return readings, unreadable
+
+
+def show(svd_file, name, read, write=None):
+    """Reads the register or the peripheral through read(address, size), gives its decoded
+    table to write (when there is one) and shows it in the window. The table comes first, so
+    that the user has it even when the window cannot be reached. svd_file is None when no
+    description is chosen yet."""
+    if svd_file is None:
+        raise WindowProblem("quorvel: no device description is chosen: quorvel-svd FILE")
+    form = form_of(name)
+    places = register_places(described(svd_file, *form))
+    readings, unreadable = read_registers(places, read)
+    if not readings and form[0] == "--register":
+        raise WindowProblem("quorvel: %s is not readable: nothing of it is at 0x%X"
+                            % (form[1], places[0][1]))
+    if not readings:
+        raise WindowProblem("quorvel: no register of %s is readable" % form[1])
+    if write is not None:
+        write(decoded(svd_file, form, readings))
+    if form[0] == "--peripheral":
+        call_window("ShowDump", svd_file, dump_text(readings),
+                    ["%s.%s" % (form[1], register) for register in unreadable])
+    else:
+        call_window("ShowRegister", svd_file, form[1], decoded_value(svd_file, form, readings))

@@ -128,54 +128,18 @@ class Session:
     watched = []
 
 
-def chosen_description():
-    if Session.svd_file is None:
-        raise WindowProblem("quorvel: no device description is chosen: quorvel-svd FILE")
-    return Session.svd_file
-
-
-def read_registers(places):
-    """The bytes of each register that can be read, at its own address and size, and the
-    names of those that cannot."""
-    inferior = gdb.selected_inferior()
-    readings = []
-    unreadable = []
-    for name, address, size in places:
-        try:
-            readings.append((address, bytes(inferior.read_memory(address, size))))
-        except (gdb.MemoryError, gdb.error):
-            unreadable.append(name)
-    return readings, unreadable
-
-
-def form_of(name):
-    """The terminal form that names a register (P.R) or a peripheral (P)."""
-    if not name.strip():
-        raise WindowProblem("quorvel: a peripheral or a register is needed, as in: TIMER.CTRL")
-    return ["--register" if "." in name else "--peripheral", name.strip()]
+def read_memory(address, size):
+    """The target's bytes at address, or None where gdb cannot read them."""
+    try:
+        return bytes(gdb.selected_inferior().read_memory(address, size))
+    except (gdb.MemoryError, gdb.error):
+        return None
 
 
 def show(name, printing):
     """Reads the register or the peripheral, shows it in the window and, when printing,
     prints its decoded table."""
-    svd_file = chosen_description()
-    form = form_of(name)
-    places = quorvelwindow.register_places(quorvelwindow.described(svd_file, *form))
-    readings, unreadable = read_registers(places)
-    if not readings and form[0] == "--register":
-        raise WindowProblem("quorvel: %s is not readable: nothing of it is at 0x%X"
-                            % (form[1], places[0][1]))
-    if not readings:
-        raise WindowProblem("quorvel: no register of %s is readable" % form[1])
-    if printing:
-        gdb.write(quorvelwindow.decoded(svd_file, form, readings))
-    dump = quorvelwindow.dump_text(readings)
-    if form[0] == "--peripheral":
-        quorvelwindow.call_window("ShowDump", svd_file, dump,
-                                  ["%s.%s" % (form[1], name) for name in unreadable])
-        return
-    quorvelwindow.call_window("ShowRegister", svd_file, form[1],
-                              quorvelwindow.decoded_value(svd_file, form, readings))
+    quorvelwindow.show(Session.svd_file, name, read_memory, gdb.write if printing else None)
 
 
 class SvdCommand(gdb.Command):
@@ -193,11 +157,8 @@ quorvel-svd FILE. Without FILE, names the one chosen."""
             # A quoted name may hold spaces; an unquoted one is taken as it is typed.
             words = gdb.string_to_argv(argument)
             named = words[0] if len(words) == 1 else argument.strip()
-            path = os.path.abspath(os.path.expanduser(named))
-            device = quorvelwindow.described(path, "--peripherals")
-            Session.svd_file = path
-            gdb.write("quorvel: %s, %d peripherals\n"
-                      % (device.get("device") or path, len(device.get("peripherals", []))))
+            Session.svd_file, told = quorvelwindow.opened_description(named)
+            gdb.write(told)
 
         said_in_one_line(choose)
 
@@ -211,10 +172,7 @@ on the Quorvel window's Peripherals page: quorvel-peripheral P."""
 
     def invoke(self, argument, from_tty):
         def peripheral():
-            if "." in argument:
-                raise WindowProblem("quorvel: %s names a register: quorvel-register %s"
-                                    % (argument.strip(), argument.strip()))
-            show(argument, True)
+            show(quorvelwindow.peripheral_form(argument)[1], True)
 
         said_in_one_line(peripheral)
 
@@ -228,10 +186,7 @@ the Quorvel window: quorvel-register P.R."""
 
     def invoke(self, argument, from_tty):
         def one():
-            if "." not in argument:
-                raise WindowProblem("quorvel: a register is named PERIPHERAL.REGISTER, as in: "
-                                    "TIMER.CTRL")
-            show(argument, True)
+            show(quorvelwindow.register_form(argument)[1], True)
 
         said_in_one_line(one)
 
@@ -255,7 +210,7 @@ again at every stop of the program: quorvel-watch P.R, until quorvel-unwatch."""
 
     def invoke(self, argument, from_tty):
         def watch():
-            name = form_of(argument)[1]
+            name = quorvelwindow.form_of(argument)[1]
             show(name, False)
             if name not in Session.watched:
                 if not Session.watched:

@@ -7,11 +7,19 @@
     quorvel -s EXPR     the same, and the window reads the value as signed
     quorvel-get         prints the window's value, to be written back with expression
 
+    quorvel-svd FILE         the device description (CMSIS SVD) for the commands below
+    quorvel-peripheral P     reads P's registers from the target, prints them decoded and
+                             shows them on the window's Peripherals page
+    quorvel-register P.R     reads one register, prints it and shows its fields in the window
+
 The commands talk to the window through `quorvel --send` and `quorvel --get`, which start a
-window when none runs; a problem is one line of text, never a Python traceback.
+window when none runs; a problem is one line of text, never a Python traceback. Each register
+is read once per command, at its own address and size, so that a register that changes when
+read is read only when asked.
 """
 
 import os
+import shlex
 import sys
 
 import lldb
@@ -19,6 +27,16 @@ import lldb
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import quorvelwindow  # noqa: E402  (found through the path set just above)
 from quorvelwindow import WindowProblem  # noqa: E402
+
+
+def said_in_one_line(result, action):
+    """Runs action; every problem becomes one error line of the command, never a traceback."""
+    try:
+        action()
+    except WindowProblem as problem:
+        result.SetError(str(problem))
+    except Exception as error:  # the user sees one line whatever went wrong
+        result.SetError("quorvel: %s" % error)
 
 
 def evaluated(debugger, expression):
@@ -49,26 +67,97 @@ def quorvel_command(debugger, argument, result, internal_dict):
     if words and words[0] in ("-s", "/s"):
         signed = True
         argument = words[1] if len(words) > 1 else ""
-    try:
+
+    def send():
         bits, width = evaluated(debugger, argument)
         quorvelwindow.send(bits, width, signed)
-    except WindowProblem as problem:
-        result.SetError(str(problem))
-    except Exception as error:  # the user sees one line whatever went wrong
-        result.SetError("quorvel: %s" % error)
+
+    said_in_one_line(result, send)
 
 
 def quorvel_get_command(debugger, argument, result, internal_dict):
     """Print the value shown in the Quorvel window."""
-    try:
+
+    def get():
         number, width = quorvelwindow.value()
         result.AppendMessage("0x%0*X" % (width // 4, number))
-    except WindowProblem as problem:
-        result.SetError(str(problem))
-    except Exception as error:  # the user sees one line whatever went wrong
-        result.SetError("quorvel: %s" % error)
+
+    said_in_one_line(result, get)
+
+
+class Session:
+    """The description chosen for this lldb session."""
+    svd_file = None
+
+
+def quorvel_svd_command(debugger, argument, result, internal_dict):
+    """Choose the device description (CMSIS SVD) of the program being debugged:
+    quorvel-svd FILE. Without FILE, names the one chosen."""
+
+    def choose():
+        if not argument.strip():
+            result.AppendMessage("quorvel: %s"
+                                 % (Session.svd_file or "no device description is chosen"))
+            return
+        # A quoted name may hold spaces; an unquoted one is taken as it is typed.
+        try:
+            words = shlex.split(argument)
+        except ValueError:
+            words = []
+        named = words[0] if len(words) == 1 else argument.strip()
+        Session.svd_file, told = quorvelwindow.opened_description(named)
+        result.AppendMessage(told.rstrip("\n"))
+
+    said_in_one_line(result, choose)
+
+
+# The states of a process that has no memory to read.
+GONE = (lldb.eStateInvalid, lldb.eStateUnloaded, lldb.eStateConnected, lldb.eStateExited,
+        lldb.eStateDetached)
+
+
+def memory_reader(debugger):
+    """read(address, size): the bytes of the selected process at address, or None where lldb
+    cannot read them."""
+    process = debugger.GetSelectedTarget().GetProcess()
+    if not process.IsValid() or process.GetState() in GONE:
+        raise WindowProblem("quorvel: no program is running")
+
+    def read(address, size):
+        error = lldb.SBError()
+        data = process.ReadMemory(address, size, error)
+        if not error.Success() or data is None or len(data) != size:
+            return None
+        return data
+
+    return read
+
+
+def shown_command(form_of, debugger, argument, result):
+    """Reads the register or peripheral named, prints it decoded and shows it in the window."""
+
+    def show():
+        quorvelwindow.show(Session.svd_file, form_of(argument)[1], memory_reader(debugger),
+                           lambda table: result.AppendMessage(table.rstrip("\n")))
+
+    said_in_one_line(result, show)
+
+
+def quorvel_peripheral_command(debugger, argument, result, internal_dict):
+    """Read the registers of peripheral P from the target, print them decoded and show them
+    on the Quorvel window's Peripherals page: quorvel-peripheral P."""
+    shown_command(quorvelwindow.peripheral_form, debugger, argument, result)
+
+
+def quorvel_register_command(debugger, argument, result, internal_dict):
+    """Read register P.R from the target, print it decoded and show its fields and value in
+    the Quorvel window: quorvel-register P.R."""
+    shown_command(quorvelwindow.register_form, debugger, argument, result)
 
 
 def __lldb_init_module(debugger, internal_dict):
-    debugger.HandleCommand("command script add -f %s.quorvel_command quorvel" % __name__)
-    debugger.HandleCommand("command script add -f %s.quorvel_get_command quorvel-get" % __name__)
+    for function, name in [("quorvel_command", "quorvel"), ("quorvel_get_command", "quorvel-get"),
+                           ("quorvel_svd_command", "quorvel-svd"),
+                           ("quorvel_peripheral_command", "quorvel-peripheral"),
+                           ("quorvel_register_command", "quorvel-register")]:
+        debugger.HandleCommand("command script add -f %s.%s %s" % (__name__, function, name))

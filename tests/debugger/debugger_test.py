@@ -90,6 +90,44 @@ class DebuggerCase(unittest.TestCase):
                               text=True, timeout=30)
 
 
+    def check_peripheral_shown(self, output, monitor):
+        """What a debugger printed and asked the window (monitor: dbus-monitor of ShowDump)
+        after it chose the test's description, showed TIMER.CTRL, set CTRL (timer[0]) to 0x35
+        in the program and showed TIMER."""
+        monitor.terminate()
+        asked = " ".join(monitor.communicate(timeout=20)[0].split())
+        # Each register read once at its own address and size; LOST could not be.
+        self.assertIn('string "0x40020000: 0x35 0x00 0x00 0x00 0x40020004: 0x01 0x00 0xfe 0xca '
+                      '0x40020008: 0x34 0x12 " array [ string "TIMER.LOST" ]', asked)
+        self.assertIn("quorvel: DEBUGGED32, 2 peripherals", output)
+        # The register's table, then the peripheral's after the program changed CTRL.
+        self.assertIn("TIMER.CTRL  0x40020000  32 bits  reset 0x00000000\nControl\n"
+                      "value 0x00000011\nfields:\n    EN    0     0x1  1  On\n", output)
+        self.assertIn("NAME    ADDRESS     SIZE  ACCESS     RESET       VALUE\n"
+                      "CTRL    0x40020000    32  -          0x00000000  0x00000035       "
+                      "differs from reset\n"
+                      "STATUS  0x40020004    32  read-only  0x00000000  0xCAFE0001       "
+                      "differs from reset\n"
+                      "COUNT   0x40020008    16  -          0x0000      0x1234           "
+                      "differs from reset\n"
+                      "LOST    0x40120000    32  -          0x00000000  not readable\n", output)
+        self.assertIn("CTRL = 0x00000035\n    EN          0     0x1  1  On\n"
+                      "    MODE        5..4  0x3  3\n"
+                      "    (reserved)  3..1  0x2  2  set, but no field holds these bits\n", output)
+        self.assertNotIn("not in the dump", output)
+        # The register chosen in the window takes its value from the registers read.
+        self.assertEqual(self.quorvel("--get").stdout, "0x00000035\n")
+
+
+def show_dump_monitor():
+    """dbus-monitor of what the window is asked to show, as the bus carries it, once it
+    listens."""
+    monitor = subprocess.Popen(["dbus-monitor", "--session", "member='ShowDump'"],
+                               stdout=subprocess.PIPE, text=True)
+    monitor.stdout.readline()
+    return monitor
+
+
 class GdbTest(DebuggerCase):
     def gdb(self, *commands, environment=None):
         arguments = ["gdb", "-batch", "-nx", "-ex", "source " + GDB_SCRIPT,
@@ -169,35 +207,10 @@ class GdbTest(DebuggerCase):
 
     def test_a_peripheral_is_read_printed_and_shown_in_the_window(self):
         self.start_window()
-        # What the window is asked, as the bus carries it.
-        monitor = subprocess.Popen(["dbus-monitor", "--session", "member='ShowDump'"],
-                                   stdout=subprocess.PIPE, text=True)
-        monitor.stdout.readline()
+        monitor = show_dump_monitor()
         output = self.gdb("quorvel-svd '%s'" % DEVICE, "quorvel-register TIMER.CTRL",
                           "set var timer[0] = 0x35", "quorvel-peripheral TIMER")
-        monitor.terminate()
-        asked = " ".join(monitor.communicate(timeout=20)[0].split())
-        # Each register read once at its own address and size; LOST could not be.
-        self.assertIn('string "0x40020000: 0x35 0x00 0x00 0x00 0x40020004: 0x01 0x00 0xfe 0xca '
-                      '0x40020008: 0x34 0x12 " array [ string "TIMER.LOST" ]', asked)
-        self.assertIn("quorvel: DEBUGGED32, 2 peripherals", output)
-        # The register's table, then the peripheral's after the program changed CTRL.
-        self.assertIn("TIMER.CTRL  0x40020000  32 bits  reset 0x00000000\nControl\n"
-                      "value 0x00000011\nfields:\n    EN    0     0x1  1  On\n", output)
-        self.assertIn("NAME    ADDRESS     SIZE  ACCESS     RESET       VALUE\n"
-                      "CTRL    0x40020000    32  -          0x00000000  0x00000035       "
-                      "differs from reset\n"
-                      "STATUS  0x40020004    32  read-only  0x00000000  0xCAFE0001       "
-                      "differs from reset\n"
-                      "COUNT   0x40020008    16  -          0x0000      0x1234           "
-                      "differs from reset\n"
-                      "LOST    0x40120000    32  -          0x00000000  not readable\n", output)
-        self.assertIn("CTRL = 0x00000035\n    EN          0     0x1  1  On\n"
-                      "    MODE        5..4  0x3  3\n"
-                      "    (reserved)  3..1  0x2  2  set, but no field holds these bits\n", output)
-        self.assertNotIn("not in the dump", output)
-        # The register chosen in the window takes its value from the registers read.
-        self.assertEqual(self.quorvel("--get").stdout, "0x00000035\n")
+        self.check_peripheral_shown(output, monitor)
 
     def test_one_register_goes_to_the_window_and_an_unreadable_one_is_said(self):
         self.start_window()
@@ -297,6 +310,43 @@ class LldbTest(DebuggerCase):
         self.assertIn("quorvel: an expression is needed", output)
         self.assertEqual(output.count("error: quorvel:"), 3)
         self.assertEqual(self.quorvel("--get").stdout, "0x77\n")
+
+    def test_a_peripheral_is_read_printed_and_shown_in_the_window(self):
+        self.start_window()
+        monitor = show_dump_monitor()
+        output = self.lldb("quorvel-svd '%s'" % DEVICE, "quorvel-register TIMER.CTRL",
+                           "expression timer[0] = 0x35", "quorvel-peripheral TIMER")
+        self.check_peripheral_shown(output, monitor)
+
+    def test_peripheral_problems_are_one_line_and_leave_the_window(self):
+        self.start_window()
+        output = self.lldb("quorvel-peripheral TIMER", "quorvel-svd", "quorvel-svd " + DEVICE,
+                           "quorvel-svd", "quorvel-register TIMER.COUNT")
+        self.assertIn("quorvel: no device description is chosen: quorvel-svd FILE", output)
+        self.assertIn("quorvel: no device description is chosen\n", output)
+        self.assertIn("quorvel: %s\n" % DEVICE, output)
+        self.assertIn("TIMER.COUNT  0x40020008  16 bits  reset 0x0000\n", output)
+        self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
+        self.assertEqual(bus_call("Width"), "16")
+        problems = [
+            ("quorvel-register TIMER.LOST",
+             "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
+            ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
+            ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
+            ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
+            ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
+            ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
+            ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),
+            ("quorvel-svd /nonexistent/device.svd", "quorvel: --svd: "),
+        ]
+        output = self.lldb("quorvel-svd " + DEVICE, *[command for command, _ in problems])
+        for command, line in problems:
+            with self.subTest(command):
+                self.assertIn("error: " + line if line.startswith("quorvel:") else line, output)
+        self.assertEqual(output.count("error: quorvel:"), len(problems))
+        self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
+        output = self.lldb("quorvel-svd " + DEVICE, "process kill", "quorvel-peripheral TIMER")
+        self.assertIn("error: quorvel: no program is running", output)
 
 
 if __name__ == "__main__":

@@ -46,6 +46,20 @@ def bus_owner_process():
     return int(done.stdout.split()[-1])
 
 
+# The peripheral commands' refusals, each with the line that says why; gdb and lldb say the same.
+PERIPHERAL_PROBLEMS = [
+    ("quorvel-register TIMER.LOST",
+     "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
+    ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
+    ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
+    ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
+    ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
+    ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
+    ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),
+    ("quorvel-svd /nonexistent/device.svd", "quorvel: --svd: "),
+]
+
+
 class DebuggerCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -219,17 +233,7 @@ class GdbTest(DebuggerCase):
         self.assertIn("value 0x1234\n", output)
         self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
         self.assertEqual(bus_call("Width"), "16")
-        problems = [
-            ("quorvel-register TIMER.LOST",
-             "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
-            ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
-            ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
-            ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
-            ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
-            ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
-            ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),
-            ("quorvel-svd /nonexistent/device.svd", "quorvel: --svd: "),
-        ]
+        problems = PERIPHERAL_PROBLEMS
         for command, line in problems:
             with self.subTest(command):
                 output = self.gdb("quorvel-svd " + DEVICE, command)
@@ -328,17 +332,7 @@ class LldbTest(DebuggerCase):
         self.assertIn("TIMER.COUNT  0x40020008  16 bits  reset 0x0000\n", output)
         self.assertEqual(self.quorvel("--get").stdout, "0x1234\n")
         self.assertEqual(bus_call("Width"), "16")
-        problems = [
-            ("quorvel-register TIMER.LOST",
-             "quorvel: TIMER.LOST is not readable: nothing of it is at 0x40120000"),
-            ("quorvel-register TIMER.NOPE", "has no register TIMER.NOPE"),
-            ("quorvel-register TIMER", "quorvel: a register is named PERIPHERAL.REGISTER"),
-            ("quorvel-peripheral GHOST", "quorvel: no register of GHOST is readable"),
-            ("quorvel-peripheral NOPE", "has no peripheral NOPE"),
-            ("quorvel-peripheral TIMER.CTRL", "names a register: quorvel-register TIMER.CTRL"),
-            ("quorvel-peripheral", "quorvel: a peripheral or a register is needed"),
-            ("quorvel-svd /nonexistent/device.svd", "quorvel: --svd: "),
-        ]
+        problems = PERIPHERAL_PROBLEMS
         output = self.lldb("quorvel-svd " + DEVICE, *[command for command, _ in problems])
         for command, line in problems:
             with self.subTest(command):

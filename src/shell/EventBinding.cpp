@@ -1,6 +1,7 @@
 #include "shell/EventBinding.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -17,6 +18,15 @@ namespace {
 template <typename Receiver, typename Declarer, typename... Args>
 auto Bound(Receiver& receiver, void (Declarer::*handler)(Args...)) {
   return [&receiver, handler](Args... args) { (receiver.*handler)(std::forward<Args>(args)...); };
+}
+
+// A second listener on an event: the handler it had so far runs first, then this one.
+template <typename Sender, typename Listener>
+void Then(std::function<void(Sender&)>& event, Listener listener) {
+  event = [own = std::move(event), listener = std::move(listener)](Sender& sender) {
+    if (own) own(sender);
+    listener(sender);
+  };
 }
 
 // A command of TActions, bound to a control whose event passes its own kind of sender.
@@ -103,21 +113,11 @@ void BindFields(TFormMain& form, TFieldsPage& fields) {
   table.OnExport = Bound(fields, &TFieldsPage::CopyHeader);
   table.OnSetField = Bound(fields, &TFieldsPage::SetField);
   form.mmCopyFieldsHeader.OnClick = [&fields](TMenuItem&) { fields.CopyHeader(); };
-  form.PageControlMemo.OnChange =
-      [&fields, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
-        own(sender);
-        fields.Refresh();
-      };
+  Then(form.PageControlMemo.OnChange, [&fields](TPageControl&) { fields.Refresh(); });
 
   auto nameFields = [&fields](TMaStaticText& cell) {
-    cell.OnMouseEnter = [&fields, own = std::move(cell.OnMouseEnter)](TMaStaticText& sender) {
-      own(sender);
-      fields.CellEntered(sender);
-    };
-    cell.OnMouseLeave = [&fields, own = std::move(cell.OnMouseLeave)](TMaStaticText& sender) {
-      own(sender);
-      fields.CellLeft(sender);
-    };
+    Then(cell.OnMouseEnter, [&fields](TMaStaticText& sender) { fields.CellEntered(sender); });
+    Then(cell.OnMouseLeave, [&fields](TMaStaticText& sender) { fields.CellLeft(sender); });
   };
   for (int bit = 0; bit < TFormMain::BitCount; ++bit) nameFields(form.Bit(bit));
   for (int digit = 0; digit < TFormMain::HexCount; ++digit) nameFields(form.Hex(digit));
@@ -144,11 +144,7 @@ void BindPeripherals(TFormMain& form, TPeripheralsPage& peripherals) {
   tree.OnByteOrder = Bound(peripherals, &TPeripheralsPage::SelectByteOrder);
   form.mmImportRegisters.OnClick = [&peripherals](TMenuItem&) { peripherals.ImportRegisters(); };
   form.mmDecodeMemoryDump.OnClick = [&peripherals](TMenuItem&) { peripherals.DecodeDumpFile(); };
-  form.PageControlMemo.OnChange =
-      [&peripherals, own = std::move(form.PageControlMemo.OnChange)](TPageControl& sender) {
-        own(sender);
-        peripherals.Refresh();
-      };
+  Then(form.PageControlMemo.OnChange, [&peripherals](TPageControl&) { peripherals.Refresh(); });
 }
 
 void BindCalculateBar(TFormMain& form, TCalculation& calculation) {

@@ -214,6 +214,21 @@ class NotesSafety : public testing::Test {
   QStringList SetAside() const {
     return QDir(DataPath()).entryList({QStringLiteral("notes.unread-*")}, QDir::Files);
   }
+  // Types into the window, lets the autosave come and ends the program: the typed notes are
+  // saved, and the notes that could not be read lie aside, whole. The name they lie under;
+  // empty, the failure told, when there is not one such file.
+  QString TypeAndSaveBesideTheUnread(TRunning& program, const QByteArray& unread) {
+    Type(program, QStringLiteral("typed"));
+    QThread::msleep(SettleMilliseconds);
+    EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed") << "not autosaved";
+    Stop(program, SIGTERM);
+    const QStringList aside = SetAside();
+    EXPECT_EQ(aside.size(), 1);
+    if (aside.size() != 1) return QString();
+    EXPECT_TRUE(Bytes(aside.constFirst()) == unread) << "the notes set aside changed";
+    EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed");
+    return aside.constFirst();
+  }
   static struct stat Status(const QString& path) {
     struct stat status = {};
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
@@ -296,15 +311,10 @@ TEST_F(NotesSafety, UnreadableNotesAreSetAsideWholeAndReadableAndTheTypedNotesSa
   WriteNotes(secret, 0);
   TRunning program = Start(0, 0);
   EXPECT_EQ(BoxesConfirmed, 1) << "no warning at the start";
-  Type(program, QStringLiteral("typed"));
-  QThread::msleep(SettleMilliseconds);
-  EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed") << "not autosaved";
-  Stop(program, SIGTERM);
-  ASSERT_EQ(SetAside().size(), 1);
-  const QString aside = DataPath() + SetAside().constFirst();
-  EXPECT_EQ(Bytes(SetAside().constFirst()), secret);
-  EXPECT_EQ(Status(aside).st_mode & 0600, 0600u) << "the user cannot open what was set aside";
-  EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed");
+  const QString aside = TypeAndSaveBesideTheUnread(program, secret);
+  if (aside.isEmpty()) return;
+  EXPECT_EQ(Status(DataPath() + aside).st_mode & 0600, 0600u)
+      << "the user cannot open what was set aside";
   EXPECT_EQ(Status(DataPath() + QStringLiteral("notes")).st_mode & 0600, 0600u);
   EXPECT_NE(Status(DataPath() + QStringLiteral("notes")).st_uid, 0u) << "saved by root";
 }
@@ -346,13 +356,7 @@ TEST_F(NotesSafety, NotesLargerThanTheBoundAreSetAsideUnreadAndTheTypedNotesSave
   WriteNotes(large, 0644);
   TRunning program = Start(0, 0);
   EXPECT_EQ(BoxesConfirmed, 1) << "no warning at the start";
-  Type(program, QStringLiteral("typed"));
-  QThread::msleep(SettleMilliseconds);
-  EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed") << "not autosaved";
-  Stop(program, SIGTERM);
-  ASSERT_EQ(SetAside().size(), 1);
-  EXPECT_TRUE(Bytes(SetAside().constFirst()) == large) << "the notes set aside changed";
-  EXPECT_EQ(Bytes(QStringLiteral("notes")), "typed");
+  TypeAndSaveBesideTheUnread(program, large);
 }
 
 }  // namespace

@@ -43,9 +43,7 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
-  // A device's register on the Fields page is no stored layout to come back to.
-  const TFieldTable& table = app.FormMain->TableFields;
-  settings.SetText(FieldLayoutKey, table.ActiveFromDevice() ? QString() : table.Active());
+  settings.SetText(FieldLayoutKey, app.FormMain->TableFields.StoredActive());
   settings.SetText(DeviceFileKey, app.Peripherals->DevicePath());
   settings.SetText(ImportFolderKey, app.Peripherals->ImportFolder());
 }

@@ -51,6 +51,9 @@ class TFieldTable : public TControl {
   // The active layout is a device's register: it is listed, and not edited, renamed or
   // deleted.
   bool ActiveFromDevice() const { return ActiveFromDevice_; }
+  // The active layout as the settings keep it: a device's register is no stored layout to come
+  // back to, so it is none.
+  QString StoredActive() const { return ActiveFromDevice_ ? QString() : Active_; }
   void SetLayouts(QStringList names, QString active, bool activeFromDevice = false);
 
   const std::vector<TFieldRow>& Rows() const { return Rows_; }

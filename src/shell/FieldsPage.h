@@ -23,8 +23,6 @@ class TFieldsPage {
   void Start();
 
   const TFieldLayout& Layout() const { return Layout_; }
-  // The stored layout that is active; empty when none is, or when a device's register shows.
-  QString ActiveName() const { return FromDevice_ ? QString() : Active_; }
 
   // Makes the stored layout of that name the active one; an empty name makes none active. A
   // layout that cannot be read is reported, and none is active then.

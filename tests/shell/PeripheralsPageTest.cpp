@@ -146,7 +146,7 @@ TEST_F(PeripheralsPageTest, ChoosingARegisterShowsItsFieldsAndPutsItsResetValueA
   EXPECT_EQ(Bits(), BitTextOf(0x0100, 16));
   EXPECT_EQ(Form.TableFields.Active(), QStringLiteral("GPIOA.LCKR"));
   EXPECT_TRUE(Form.TableFields.ActiveFromDevice());
-  EXPECT_TRUE(Harness.App.Fields->ActiveName().isEmpty()) << "a device's register is not stored";
+  EXPECT_TRUE(Form.TableFields.StoredActive().isEmpty()) << "a device's register is not stored";
 
   Tree().OnChoose(RowOf("GPIOA.MODER"));
   EXPECT_TRUE(Form.mm32BitWidth.Checked());

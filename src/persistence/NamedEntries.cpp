@@ -6,7 +6,6 @@
 #include "persistence/NamedSettings.h"
 #include "shell/FormMain.h"
 #include "shell/ObjectGraph.h"
-#include "shell/PeripheralsPage.h"
 #include "shell/Platform.h"
 
 namespace {
@@ -37,13 +36,15 @@ void TNamedEntries::Apply(TObjectGraph& app, const TNamedSettings& settings) {
                            std::max(0, app.Platform.ScreenHeight()));
   // The chooser names the layout; the Fields page makes it active as it starts.
   form.TableFields.SetLayouts({}, settings.Text(FieldLayoutKey, DefaultFieldLayout));
-  app.Peripherals->Restore(settings.Text(DeviceFileKey, DefaultDeviceFile));
-  app.Peripherals->SetImportFolder(settings.Text(ImportFolderKey, DefaultImportFolder));
+  // The tree names the device and the import folder; the peripherals page takes them as it
+  // starts.
+  form.TreePeripherals.SetDeviceFile(settings.Text(DeviceFileKey, DefaultDeviceFile));
+  form.TreePeripherals.SetImportFolder(settings.Text(ImportFolderKey, DefaultImportFolder));
 }
 
 void TNamedEntries::Collect(TObjectGraph& app, TNamedSettings& settings) {
   settings.SetInteger(WindowHeightKey, app.FormMain->Height);
   settings.SetText(FieldLayoutKey, app.FormMain->TableFields.StoredActive());
-  settings.SetText(DeviceFileKey, app.Peripherals->DevicePath());
-  settings.SetText(ImportFolderKey, app.Peripherals->ImportFolder());
+  settings.SetText(DeviceFileKey, app.FormMain->TreePeripherals.DeviceFile());
+  settings.SetText(ImportFolderKey, app.FormMain->TreePeripherals.ImportFolder());
 }

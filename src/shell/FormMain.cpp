@@ -76,7 +76,7 @@ void TFormMain::FormCreate() {
   App_.Values->StartTracking();
   App_.Fields->Start();
   // A window that starts on the peripherals page shows its device at once.
-  App_.Peripherals->Refresh();
+  App_.Peripherals->Start();
 }
 
 void TFormMain::MemoNotesHScroll() {

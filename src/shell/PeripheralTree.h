@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -87,6 +88,13 @@ class TPeripheralTree : public TControl {
   TDumpByteOrder ByteOrder() const { return ByteOrder_; }
   void SetByteOrder(TDumpByteOrder order) { Assign(ByteOrder_, order); }
 
+  // The file of the open device (empty when none is) and the folder of the last one imported,
+  // where the next import starts: what the settings keep of the page.
+  const QString& DeviceFile() const { return DeviceFile_; }
+  void SetDeviceFile(QString file) { DeviceFile_ = std::move(file); }
+  const QString& ImportFolder() const { return ImportFolder_; }
+  void SetImportFolder(QString folder) { ImportFolder_ = std::move(folder); }
+
   // The user's requests, bound to the peripherals page at start-up.
   std::function<void()> OnOpenDevice;
   std::function<void(const std::string& search)> OnSearch;
@@ -107,4 +115,6 @@ class TPeripheralTree : public TControl {
   std::string DumpCaption_;
   bool HasDump_ = false;
   TDumpByteOrder ByteOrder_ = TDumpByteOrder::Device;
+  QString DeviceFile_;
+  QString ImportFolder_;
 };

@@ -90,10 +90,10 @@ TPeripheralsPage::TPeripheralsPage(TObjectGraph& app) : App(app) {
 
 void TPeripheralsPage::Warn(const std::string& message) { App.Platform.ShowWarning(message); }
 
-void TPeripheralsPage::Restore(const QString& path) {
-  Path_ = path;
-  Pending_ = !path.isEmpty();
+void TPeripheralsPage::Start() {
+  Pending_ = !App.FormMain->TreePeripherals.DeviceFile().isEmpty();
   App.FormMain->mmDecodeMemoryDump.SetEnabled(Pending_);
+  Refresh();
 }
 
 void TPeripheralsPage::Refresh() {
@@ -102,7 +102,7 @@ void TPeripheralsPage::Refresh() {
 }
 
 bool TPeripheralsPage::EnsureDevice() {
-  if (Pending_) Open(Path_, true);
+  if (Pending_) Open(App.FormMain->TreePeripherals.DeviceFile(), true);
   return Device_.Ok;
 }
 
@@ -110,9 +110,10 @@ bool TPeripheralsPage::EnsureDevice() {
 
 void TPeripheralsPage::ImportRegisters() {
   const QString path = App.Platform.AskOpenFileName(
-      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)", ImportFolder_);
+      "Import Registers", "Device descriptions (*.svd *.xml);;All files (*)",
+      App.FormMain->TreePeripherals.ImportFolder());
   if (path.isEmpty()) return;
-  ImportFolder_ = QFileInfo(path).absolutePath();
+  App.FormMain->TreePeripherals.SetImportFolder(QFileInfo(path).absolutePath());
   if (Open(path, false))
     App.FormMain->PageControlMemo.SetActivePageIndex(TFormMain::PeripheralsPage);
 }
@@ -123,7 +124,7 @@ bool TPeripheralsPage::Open(const QString& path, bool quietly) {
   if (quietly) {
     // A restored device that no longer reads is forgotten; the page says why.
     Pending_ = false;
-    Path_.clear();
+    App.FormMain->TreePeripherals.SetDeviceFile(QString());
     App.FormMain->mmDecodeMemoryDump.SetEnabled(false);
     App.FormMain->TreePeripherals.SetCaption("The device description " + path.toStdString() +
                                              " could not be read again. " + reason);
@@ -142,7 +143,7 @@ std::string TPeripheralsPage::Take(const QString& path) {
   if (!device.Ok) return device.Error;
   if (device.Peripherals.empty()) return "The file describes no peripherals.";
   Device_ = std::move(device);
-  Path_ = path;
+  App.FormMain->TreePeripherals.SetDeviceFile(path);
   Pending_ = false;
   // A dump belongs to the device it was taken from.
   HasDump_ = false;
@@ -155,7 +156,9 @@ std::string TPeripheralsPage::Take(const QString& path) {
 }
 
 std::string TPeripheralsPage::OpenQuietly(const QString& path) {
-  if (path == Path_ && !Pending_ && !Device_.Peripherals.empty()) return {};
+  if (path == App.FormMain->TreePeripherals.DeviceFile() && !Pending_ &&
+      !Device_.Peripherals.empty())
+    return {};
   return Take(path);
 }
 

@@ -20,16 +20,11 @@ class TPeripheralsPage {
  public:
   explicit TPeripheralsPage(TObjectGraph& app);
 
-  // The device that was open when the program last closed, read again when it is first
-  // needed, so that a start pays nothing for it; one gone meanwhile is forgotten.
-  void Restore(const QString& path);
-  // The file of the open device; empty when none is.
-  const QString& DevicePath() const { return Path_; }
+  // The device that was open when the program last closed, as the settings put it in the
+  // tree control, is read again when it is first needed, so that a start pays nothing for it
+  // unless the page shows; one gone meanwhile is forgotten.
+  void Start();
   const TDevice& Device() const { return Device_; }
-  // The folder of the last device description imported, where the next import starts; kept
-  // in the settings.
-  const QString& ImportFolder() const { return ImportFolder_; }
-  void SetImportFolder(const QString& folder) { ImportFolder_ = folder; }
 
   // File > Import Registers: a device description file becomes the open device, and the page
   // shows it. A file that cannot be read is reported with the reason and the device open
@@ -83,8 +78,6 @@ class TPeripheralsPage {
   void Warn(const std::string& message);
 
   TObjectGraph& App;
-  QString Path_;
-  QString ImportFolder_;
   // Restored and not read yet.
   bool Pending_ = false;
   TDevice Device_;

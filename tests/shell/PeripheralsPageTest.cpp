@@ -274,7 +274,7 @@ TEST_F(PeripheralsPageTest, AFileThatIsNoDeviceIsReportedAndTheOpenDeviceStays) 
   ASSERT_EQ(Harness.Platform.Warnings.size(), 1u);
   EXPECT_EQ(Harness.Platform.Warnings[0].rfind("The registers could not be imported. ", 0), 0u);
   EXPECT_EQ(Tree().Caption(), "PAGE32: 3 peripherals, 13 registers");
-  EXPECT_EQ(Harness.App.Peripherals->DevicePath(), DataFile("peripherals.svd"));
+  EXPECT_EQ(Form.TreePeripherals.DeviceFile(), DataFile("peripherals.svd"));
 
   Harness.Platform.OpenFileName.clear();
   Import();
